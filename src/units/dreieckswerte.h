@@ -1,0 +1,30 @@
+#pragma once
+// The triangle's six values as the texts of the main window's input fields,
+// each angle in the unit chosen in its popup. The solvers, the cross-check
+// and the drawing read them through this interface; the main window
+// implements it on its controls, tests on plain strings.
+
+#include "platform/text_sink.h"
+
+#include <QString>
+#include <array>
+
+enum class Feld { SeiteA = 0, SeiteB, SeiteC, Alpha, Beta, Gamma };
+
+inline constexpr std::array<Feld, 6> AlleFelder = {Feld::SeiteA, Feld::SeiteB, Feld::SeiteC,
+                                                   Feld::Alpha,  Feld::Beta,  Feld::Gamma};
+
+class Dreieckswerte {
+public:
+    virtual ~Dreieckswerte() = default;
+
+    // Text of the input field.
+    virtual QString text(Feld feld) const = 0;
+    // Writes the input field; the field raises its TextChanged as usual.
+    virtual void setText(Feld feld, const QString& text) = 0;
+    // Selected row text of the angle's unit popup ("Grad", "Gon", ...);
+    // only for Alpha, Beta and Gamma.
+    virtual QString einheit(Feld winkel) const = 0;
+    // The derivation text area (TextArea1).
+    virtual TextSink& rechenweg() = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// A single-line input field whose key handler sees each typed key first.
+
+#include <QLineEdit>
+#include <functional>
+
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+
+    // Receives printable characters, Backspace as QChar(8) and Return/Enter as
+    // QChar(13); true swallows the key. Navigation and editing keys and
+    // Ctrl/Meta chords never reach it, so they keep their usual meaning.
+    std::function<bool(const QString& key)> keyDown;
+
+    // The key text shown to keyDown for an event, or an empty text when the
+    // event is not shown to it.
+    static QString keyText(const QKeyEvent& event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+};

@@ -1,0 +1,3 @@
+#include "toolbar/toolbar1.h"
+
+Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {}

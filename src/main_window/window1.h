@@ -149,6 +149,15 @@ public:
     QComboBox* popup(Feld winkel) const;
 
     // Value entry
+    // Solver runs started by Berechne since the window was built.
+    int berechnungen = 0;
+    // The filters shared by the three side fields and by the three angle fields.
+    bool SeitenfeldKeyDown(Feld seite, const QString& key);
+    bool WinkelfeldKeyDown(TextField* field, Feld winkel, const QString& key);
+    // A unit popup changed: its angle is discarded and the triangle recalculated.
+    void EinheitGewechselt(Feld winkel);
+    // True while a calculation runs: a nested Berechne returns at once.
+    bool m_berechnetGerade = false;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,12 +1,14 @@
+#include "app/app.h"
+#include "main_window/window1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Window1"));
-    window.resize(950, 800);
-    window.show();
-    return app.exec();
+    // Qt 6 draws at high resolution by itself.
+    QApplication application(argc, argv);
+    App::_NewAppInstance();
+    App::_ApplicationAddMenuHandlers();
+    App::_MakeDefaultView();
+    return application.exec();
 }

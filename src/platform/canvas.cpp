@@ -4,11 +4,58 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
+Canvas::Canvas(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
 
-void Canvas::paintEvent(QPaintEvent*) {}
-void Canvas::wheelEvent(QWheelEvent* event) { QWidget::wheelEvent(event); }
-void Canvas::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
-void Canvas::mouseMoveEvent(QMouseEvent* event) { QWidget::mouseMoveEvent(event); }
-void Canvas::mouseReleaseEvent(QMouseEvent* event) { QWidget::mouseReleaseEvent(event); }
-void Canvas::mouseDoubleClickEvent(QMouseEvent* event) { QWidget::mouseDoubleClickEvent(event); }
+void Canvas::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    if (paint)
+        paint(g);
+}
+
+void Canvas::wheelEvent(QWheelEvent* event)
+{
+    // Positive deltas point towards the user (scrolling down).
+    const QPoint pos = event->position().toPoint();
+    if (mouseWheel && mouseWheel(pos.x(), pos.y(), -event->angleDelta().x(), -event->angleDelta().y()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    m_contextualClick = event->button() == Qt::RightButton;
+    m_claimed = mouseDown && mouseDown(pos.x(), pos.y());
+    event->setAccepted(m_claimed);
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_claimed)
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (mouseDrag)
+        mouseDrag(pos.x(), pos.y());
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_claimed)
+        return;
+    m_claimed = false;
+    const QPoint pos = event->position().toPoint();
+    if (mouseUp)
+        mouseUp(pos.x(), pos.y());
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (doublePressed)
+        doublePressed(pos.x(), pos.y());
+}

@@ -1,10 +1,14 @@
 #include "platform/text_area.h"
 
+#include <QTextCursor>
 #include <QWheelEvent>
 
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {}
 
-int TextArea::fontPixelSize() const { return font().pixelSize(); }
+int TextArea::fontPixelSize() const
+{
+    return font().pixelSize();
+}
 
 void TextArea::setFontPixelSize(int size)
 {
@@ -13,11 +17,41 @@ void TextArea::setFontPixelSize(int size)
     setFont(f);
 }
 
-void TextArea::wheelEvent(QWheelEvent* event) { QPlainTextEdit::wheelEvent(event); }
+void TextArea::wheelEvent(QWheelEvent* event)
+{
+    // Positive deltas point towards the user (scrolling down).
+    const QPoint pos = event->position().toPoint();
+    if (mouseWheel && mouseWheel(pos.x(), pos.y(), -event->angleDelta().x(), -event->angleDelta().y())) {
+        event->accept();
+        return;
+    }
+    // A read-only QPlainTextEdit zooms on Ctrl+wheel by itself; the size is
+    // ours alone, so the fallback only scrolls.
+    if (event->modifiers() & Qt::ControlModifier) {
+        QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(),
+                          event->angleDelta(), event->buttons(),
+                          event->modifiers() & ~Qt::ControlModifier, event->phase(),
+                          event->inverted(), event->source());
+        QPlainTextEdit::wheelEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
+}
 
-QString TextAreaSink::text() const { return m_area.toPlainText(); }
-void TextAreaSink::setText(const QString& text) { m_area.setPlainText(text); }
+QString TextAreaSink::text() const
+{
+    return m_area.toPlainText();
+}
+
+void TextAreaSink::setText(const QString& text)
+{
+    m_area.setPlainText(text);
+}
+
 void TextAreaSink::addText(const QString& text)
 {
-    m_area.setPlainText(m_area.toPlainText() + text);
+    QTextCursor cursor(m_area.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
 }

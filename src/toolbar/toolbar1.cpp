@@ -1,3 +1,89 @@
 #include "toolbar/toolbar1.h"
 
-Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {}
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+const char* const StyleProperty = "ButtonStyle";
+}
+
+Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent)
+{
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    ToolItemBerechnen = addItem(QStringLiteral("ToolItemBerechnen"), QStringLiteral("Berechnen"), PushButton);
+    ToolItemLeeren = addItem(QStringLiteral("ToolItemLeeren"), QStringLiteral("Alles Leeren"), PushButton);
+    ToolItem3 = addItem(QStringLiteral("ToolItem3"), QStringLiteral("Untitled"), Separator);
+    ToolItem1 = addItem(QStringLiteral("ToolItem1"), QStringLiteral("Untitled"), FlexibleSpace);
+    ToolItemSchriftgrösse = addItem(QStringLiteral("ToolItemSchriftgrösse"), QStringLiteral("Schriftgrösse"), DropDownMenu);
+    ToolItemDezimal = addItem(QStringLiteral("ToolItemDezimal"), QStringLiteral("Dezimalstellen"), DropDownMenu);
+    ToolItem6 = addItem(QStringLiteral("ToolItem6"), QStringLiteral("Untitled"), Separator);
+    ToolItem2 = addItem(QStringLiteral("ToolItem2"), QStringLiteral("Untitled"), FlexibleSpace);
+    ToolItemWinkelUmrechner = addItem(QStringLiteral("ToolItemWinkelUmrechner"), QStringLiteral("Winkel Umrechner"), PushButton);
+
+    connect(this, &QToolBar::actionTriggered, this, [this](QAction* item) {
+        if (buttonStyle(item) == PushButton && Pressed)
+            Pressed(item);
+    });
+}
+
+QAction* Toolbar1::addItem(const QString& name, const QString& caption, ButtonStyles style)
+{
+    QAction* item = nullptr;
+    switch (style) {
+    case Separator:
+        item = addSeparator();
+        break;
+    case FlexibleSpace: {
+        auto* space = new QWidget(this);
+        space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        item = addWidget(space);
+        break;
+    }
+    case PushButton:
+    case DropDownMenu:
+        item = addAction(caption);
+        break;
+    }
+    item->setObjectName(name);
+    item->setText(caption);
+    item->setEnabled(true);
+    item->setToolTip(QString());
+    item->setProperty(StyleProperty, static_cast<int>(style));
+    if (style == DropDownMenu)
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(item)))
+            button->setPopupMode(QToolButton::InstantPopup);
+    m_items.append(item);
+    return item;
+}
+
+QList<QAction*> Toolbar1::items() const
+{
+    return m_items;
+}
+
+Toolbar1::ButtonStyles Toolbar1::buttonStyle(const QAction* item)
+{
+    return static_cast<ButtonStyles>(item->property(StyleProperty).toInt());
+}
+
+void Toolbar1::setItemMenu(QAction* item, QMenu* menu)
+{
+    QMenu* alt = item->menu();
+    item->setMenu(menu);
+    if (alt && alt != menu)
+        alt->deleteLater();
+    if (!menu)
+        return;
+    if (!menu->parent())
+        menu->setParent(this, menu->windowFlags());
+    connect(menu, &QMenu::triggered, this, [this, item](QAction* entry) {
+        if (MenuItemSelected)
+            MenuItemSelected(item, entry);
+    });
+    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(item)))
+        button->setPopupMode(QToolButton::InstantPopup);
+}

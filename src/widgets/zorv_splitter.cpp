@@ -1,15 +1,145 @@
 #include "widgets/zorv_splitter.h"
 
-Zorv_Splitter::Zorv_Splitter(QWidget* parent) : QWidget(parent) {}
+#include "platform/guard.h"
 
-void Zorv_Splitter::AddControlBefore(QWidget* control, int minimum)
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+Zorv_Splitter::Zorv_Splitter(QWidget* parent) : QWidget(parent)
 {
-    m_before.append(control);
-    MinBefore = qMax(MinBefore, minimum);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 300, 300);
 }
 
-void Zorv_Splitter::AddControlAfter(QWidget* control, int minimum)
+bool Zorv_Splitter::CheckControlObject(QObject* object) const
 {
-    m_after.append(control);
-    MinAfter = qMax(MinAfter, minimum);
+    return qobject_cast<QWidget*>(object) != nullptr;
+}
+
+void Zorv_Splitter::AddControlAfter(QObject* control, int minimum)
+{
+    if (!CheckControlObject(control))
+        throw UnsupportedOperationException("The passed item is not a control or a container");
+    AfterControls.append(MovableControl::Operator_Convert(control));
+    MinAfter = std::max(MinAfter, minimum);
+}
+
+void Zorv_Splitter::AddControlBefore(QObject* control, int minimum)
+{
+    if (!CheckControlObject(control))
+        throw UnsupportedOperationException("The passed item is not a control or a container");
+    BeforeControls.append(MovableControl::Operator_Convert(control));
+    MinBefore = std::max(MinBefore, minimum);
+}
+
+bool Zorv_Splitter::Event_MouseDown(int x, int y)
+{
+    StartX = x;
+    StartY = y;
+    return true;
+}
+
+void Zorv_Splitter::Event_MouseDrag(int x, int y)
+{
+    const int w = width();
+    const int h = height();
+    if (w != h) {
+        const bool senkrecht = w < h;
+        const int d = senkrecht ? x - StartX : y - StartY;
+        auto größe = [senkrecht](const MovableControl& c) {
+            return senkrecht ? c.Width() : c.Height();
+        };
+        // The test looks at the sizes before this step, so one step may
+        // still take a pane below its minimum.
+        if (d < 0)
+            for (const MovableControl& c : BeforeControls)
+                if (größe(c) <= MinBefore)
+                    return;
+        if (d > 0)
+            for (const MovableControl& c : AfterControls)
+                if (größe(c) <= MinAfter)
+                    return;
+        for (MovableControl& c : BeforeControls) {
+            if (senkrecht)
+                c.setWidth(c.Width() + d);
+            else
+                c.setHeight(c.Height() + d);
+        }
+        for (MovableControl& c : AfterControls) {
+            if (senkrecht) {
+                c.setLeft(c.Left() + d);
+                c.setWidth(c.Width() - d);
+            } else {
+                c.setTop(c.Top() + d);
+                c.setHeight(c.Height() - d);
+            }
+        }
+        if (senkrecht)
+            move(this->x() + d, this->y());
+        else
+            move(this->x(), this->y() + d);
+    }
+    if (SplitterMoved)
+        SplitterMoved();
+}
+
+void Zorv_Splitter::Event_MouseEnter()
+{
+    setCursor(width() < height() ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+}
+
+void Zorv_Splitter::Event_MouseExit()
+{
+    unsetCursor();
+}
+
+void Zorv_Splitter::Event_Paint(QPainter& g)
+{
+    const int w = width();
+    const int h = height();
+    const QColor hell(224, 224, 224);
+    const QColor dunkel(160, 160, 160);
+    auto linie = [&g](const QColor& farbe, int x1, int y1, int x2, int y2) {
+        g.setPen(farbe);
+        g.drawLine(QLineF(x1, y1, x2, y2));
+    };
+    linie(hell, 0, h - 3, w, h - 3);
+    linie(dunkel, 0, h - 2, w, h - 2);
+    const int x0 = static_cast<int>((w - 30) * 0.5);
+    const int y0 = static_cast<int>(h * 0.5 - 3);
+    linie(hell, x0, y0, x0 + 30, y0);
+    linie(dunkel, x0, y0 + 1, x0 + 30, y0 + 1);
+    linie(hell, x0, y0 + 3, x0 + 30, y0 + 3);
+    linie(dunkel, x0, y0 + 4, x0 + 30, y0 + 4);
+}
+
+void Zorv_Splitter::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    event->setAccepted(RunGuarded("Zorv_Splitter.MouseDown", [&] { return Event_MouseDown(p.x(), p.y()); }));
+}
+
+void Zorv_Splitter::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        return;
+    const QPoint p = event->position().toPoint();
+    RunGuarded("Zorv_Splitter.MouseDrag", [&] { Event_MouseDrag(p.x(), p.y()); });
+}
+
+void Zorv_Splitter::enterEvent(QEnterEvent*)
+{
+    RunGuarded("Zorv_Splitter.MouseEnter", [&] { Event_MouseEnter(); });
+}
+
+void Zorv_Splitter::leaveEvent(QEvent*)
+{
+    RunGuarded("Zorv_Splitter.MouseExit", [&] { Event_MouseExit(); });
+}
+
+void Zorv_Splitter::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    RunGuarded("Zorv_Splitter.Paint", [&] { Event_Paint(g); });
 }

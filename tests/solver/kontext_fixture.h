@@ -2,6 +2,7 @@
 // An in-memory main window for the solvers: six field texts, three unit
 // texts, the derivation text and the window's settings.
 
+#include "solver/formelpruefung.h"
 #include "solver/rechner_kontext.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ public:
     bool istRechtwinklig = false;
     int erfolge = 0;
     int durchläufe = 0;
-    // The cross-check the solver runs at its end; unset means "passes".
+    // The cross-check the solver runs at its end; unset runs the real one.
     std::function<bool(TestKontext&)> prüfung;
 
     // Sets the six field texts in the order a, b, c, alpha, beta, gamma.
@@ -37,7 +38,10 @@ public:
     int dezimalstellen() const override { return stellen; }
     std::array<double, 6>& prev() override { return vorherige; }
     bool rechtwinklig() const override { return istRechtwinklig; }
-    bool validiereAlleFormeln() override { return prüfung ? prüfung(*this) : true; }
+    bool validiereAlleFormeln() override
+    {
+        return prüfung ? prüfung(*this) : ValidiereAlleFormeln(*this, pi());
+    }
     void nachErfolgreicherBerechnung() override { ++erfolge; }
     void zwischenDurchlauf() override { ++durchläufe; }
 };

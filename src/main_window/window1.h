@@ -149,8 +149,6 @@ public:
     QComboBox* popup(Feld winkel) const;
 
     // Value entry
-    // Solver runs started by Berechne since the window was built.
-    int berechnungen = 0;
     // The filters shared by the three side fields and by the three angle fields.
     bool SeitenfeldKeyDown(Feld seite, const QString& key);
     bool WinkelfeldKeyDown(TextField* field, Feld winkel, const QString& key);

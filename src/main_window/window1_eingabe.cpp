@@ -20,7 +20,6 @@ void Window1::Berechne()
         ~Sperre() { flag = false; }
     } sperre(m_berechnetGerade);
 
-    ++berechnungen;
     if (CheckBoxRechtwinklig->isChecked())
         BerechneRechtwinkligesDreieck();
     else

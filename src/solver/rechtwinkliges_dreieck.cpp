@@ -3,8 +3,10 @@
 #include "platform/textnum.h"
 #include "units/winkeleinheiten.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -21,7 +23,7 @@ public:
 
 private:
     QString F(double x) const { return FormatiereMitDezimalstellen(x, k.dezimalstellen()); }
-    QString zeile(const QString& text) { return text + EndOfLine; }
+    static QString zeile(const QString& text) { return text + EndOfLine; }
 
     bool eingabenUnverändert() const;
     bool prüfeWinkelsumme();
@@ -348,34 +350,34 @@ void Rechnung::winkelAusSeiten()
 {
     // Not alternatives: every formula whose sides are present runs and
     // overwrites the angle; the last one stands.
-    double (*const asin)(double) = [](double x) { return std::asin(x); };
-    double (*const acos)(double) = [](double x) { return std::acos(x); };
-    double (*const atan)(double) = [](double x) { return std::atan(x); };
+    double (*const arcsin)(double) = [](double x) { return std::asin(x); };
+    double (*const arccos)(double) = [](double x) { return std::acos(x); };
+    double (*const arctan)(double) = [](double x) { return std::atan(x); };
 
     if (alpha == 0) {
         if (a > 0 && c > 0)
-            winkelAusVerhältnis(Feld::Alpha, alpha, a / c, asin, true,
+            winkelAusVerhältnis(Feld::Alpha, alpha, a / c, arcsin, true,
                                 QStringLiteral("  • Winkel Alpha = Asin(a / c) = "),
                                 QStringLiteral("Fehler: Ungültiges Verhältnis von a/c für Asin()."));
         if (b > 0 && c > 0)
-            winkelAusVerhältnis(Feld::Alpha, alpha, b / c, acos, true,
+            winkelAusVerhältnis(Feld::Alpha, alpha, b / c, arccos, true,
                                 QStringLiteral("  • Winkel Alpha = Acos(b / c) = "),
                                 QStringLiteral("Fehler: Ungültiges Verhältnis von b/c für Acos()."));
         if (a > 0 && b > 0)
-            winkelAusVerhältnis(Feld::Alpha, alpha, a / b, atan, false,
+            winkelAusVerhältnis(Feld::Alpha, alpha, a / b, arctan, false,
                                 QStringLiteral("  • Winkel Alpha = Atan(a / b) = "), QString());
     }
     if (beta == 0) {
         if (b > 0 && c > 0)
-            winkelAusVerhältnis(Feld::Beta, beta, b / c, asin, true,
+            winkelAusVerhältnis(Feld::Beta, beta, b / c, arcsin, true,
                                 QStringLiteral("  • Winkel Beta = Asin(b / c) = "),
                                 QStringLiteral("Fehler: Ungültiges Verhältnis von b/c für Asin()."));
         if (a > 0 && c > 0)
-            winkelAusVerhältnis(Feld::Beta, beta, a / c, acos, true,
+            winkelAusVerhältnis(Feld::Beta, beta, a / c, arccos, true,
                                 QStringLiteral("  • Winkel Beta = Acos(a / c) = "),
                                 QStringLiteral("Fehler: Ungültiges Verhältnis von a/c für Acos()."));
         if (a > 0 && b > 0)
-            winkelAusVerhältnis(Feld::Beta, beta, b / a, atan, false,
+            winkelAusVerhältnis(Feld::Beta, beta, b / a, arctan, false,
                                 QStringLiteral("  • Winkel Beta = Atan(b / a) = "), QString());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "platform/guard.h"
+#include "platform/quit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -79,7 +80,7 @@ void MainMenuBar::FileMenu()
     QMenu* menu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     QAction* quit = addItem(menu, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Ctrl+Q"));
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, qApp, [] { QCoreApplication::quit(); });
+    connect(quit, &QAction::triggered, this, [](bool) { Quit(0); });
 }
 
 void MainMenuBar::EditMenu()

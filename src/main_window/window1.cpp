@@ -4,6 +4,7 @@
 #include "app/main_menu_bar.h"
 #include "platform/guard.h"
 #include "platform/keyboard.h"
+#include "platform/quit.h"
 #include "platform/textnum.h"
 #include "platform/verankerung.h"
 #include "units/winkeleinheiten.h"
@@ -253,7 +254,7 @@ void Window1::Toolbar11_Opening(Toolbar1*) {}
 
 void Window1::Event_Closing()
 {
-    QCoreApplication::exit(0);
+    Quit(0);
 }
 
 void Window1::Event_Opening()

@@ -1,0 +1,16 @@
+#pragma once
+// A main window for the frame's tests that counts its calculations instead
+// of running a solver.
+
+#include "main_window/window1.h"
+
+#include <memory>
+
+class ZählendesFenster : public Window1 {
+public:
+    int berechnet = 0;
+    void Berechne() override { ++berechnet; }
+};
+
+// Shows the window and waits until it is active, so that shortcuts reach it.
+std::unique_ptr<ZählendesFenster> ÖffneFenster();

@@ -1,0 +1,77 @@
+#include "platform/text_area.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+void rad(TextArea& area, int angleY, Qt::KeyboardModifiers mods)
+{
+    const QPointF pos(10, 10);
+    QWheelEvent e(pos, area.viewport()->mapToGlobal(pos), QPoint(), QPoint(0, angleY), Qt::NoButton,
+                  mods, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area.viewport(), &e);
+}
+
+TEST(PlatformTextArea, WheelReachesHandlerWithDeltaTowardsUserPositive)
+{
+    TextArea area;
+    area.resize(200, 100);
+    QList<int> deltas;
+    area.mouseWheel = [&](int, int, int, int dy) {
+        deltas << dy;
+        return true;
+    };
+    rad(area, -120, Qt::NoModifier); // wheel turned towards the user
+    rad(area, 120, Qt::NoModifier);
+    EXPECT_EQ(deltas, (QList<int>{120, -120}));
+}
+
+TEST(PlatformTextArea, QtsOwnCtrlWheelZoomNeverApplies)
+{
+    TextArea area;
+    area.setReadOnly(true);
+    area.setFontPixelSize(16);
+    area.mouseWheel = [](int, int, int, int) { return false; };
+    rad(area, 120, Qt::ControlModifier);
+    rad(area, -120, Qt::ControlModifier);
+    EXPECT_EQ(area.fontPixelSize(), 16);
+}
+
+TEST(PlatformTextArea, HandledWheelDoesNotScroll)
+{
+    TextArea area;
+    area.resize(200, 100);
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += "Zeile\n";
+    area.setPlainText(text);
+    area.show();
+    bool handled = true;
+    area.mouseWheel = [&](int, int, int, int) { return handled; };
+    rad(area, -120, Qt::NoModifier);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 0);
+    handled = false;
+    rad(area, -120, Qt::NoModifier);
+    EXPECT_GT(area.verticalScrollBar()->value(), 0);
+}
+
+TEST(PlatformTextArea, SinkAppendsExactlyAndReplaces)
+{
+    TextArea area;
+    TextAreaSink sink(area);
+    sink.setText("Fehler: x");
+    EXPECT_EQ(sink.text(), "Fehler: x");
+    sink.setText("");
+    sink.addText("  • a\n");
+    sink.addText("b");
+    sink.addText("");
+    sink.addText("\n\nc");
+    EXPECT_EQ(sink.text(), "  • a\nb\n\nc");
+    EXPECT_EQ(area.toPlainText(), "  • a\nb\n\nc");
+}
+
+} // namespace

@@ -44,7 +44,12 @@ std::string formatiereBetrag(double value, int stellen)
             ziffern.push_back(sci[i]);
     }
     // value = 0.ziffern * 10^(exponent + 1): `punkt` digits stand before the point.
-    const long long punkt = std::stoll(sci.substr(e + 1)) + 1;
+    const char* exp = sci.c_str() + e + 1;
+    if (*exp == '+')
+        ++exp;
+    long long exponent = 0;
+    std::from_chars(exp, sci.c_str() + sci.size(), exponent);
+    const long long punkt = exponent + 1;
 
     // Integer and fraction digits with the point placed; zeros padded where
     // the point lies outside the digits.

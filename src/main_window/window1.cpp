@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <cmath>
 
@@ -248,9 +249,53 @@ void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item)
     // ToolItemWinkelUmrechner: the converter window comes later.
 }
 
-void Window1::Toolbar11_MenuItemSelected(Toolbar1*, QAction*, QAction*) {}
+namespace {
 
-void Window1::Toolbar11_Opening(Toolbar1*) {}
+const QStringList SchriftGroessenWerte{"10", "12", "14", "16", "18", "20", "22", "26", "30"};
+const QStringList DezimalstellenWerte{"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+
+// A new drop-down menu; the entry that reads as the current value is checked.
+QMenu* BaueMenü(const QStringList& werte, int aktuell)
+{
+    auto* menu = new QMenu;
+    for (const QString& text : werte) {
+        QAction* eintrag = menu->addAction(text);
+        if (Val(text) == static_cast<double>(aktuell)) {
+            eintrag->setCheckable(true);
+            eintrag->setChecked(true);
+        }
+    }
+    return menu;
+}
+
+} // namespace
+
+void Window1::Toolbar11_MenuItemSelected(Toolbar1* toolbar, QAction* item, QAction* entry)
+{
+    const QString name = item->objectName();
+    if (name == u"ToolItemSchriftgrösse")
+        SchriftGroesse = static_cast<int>(std::trunc(Val(entry->text())));
+    else if (name == u"ToolItemDezimal")
+        Dezimalstellen = static_cast<int>(std::trunc(Val(entry->text())));
+    toolbar->setItemMenu(toolbar->ToolItemSchriftgrösse, BaueMenü(SchriftGroessenWerte, SchriftGroesse));
+    toolbar->ToolItemSchriftgrösse->setText(QStringLiteral("Schriftgrösse: ") + Str(SchriftGroesse));
+    toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte, Dezimalstellen));
+    toolbar->ToolItemDezimal->setText(QStringLiteral("Dezimalstellen: ") + Str(Dezimalstellen));
+    if (ValidiereAlleFormeln())
+        Canvas1->update();
+}
+
+void Window1::Toolbar11_Opening(Toolbar1* toolbar)
+{
+    if (toolbar->ToolItemSchriftgrösse) {
+        toolbar->setItemMenu(toolbar->ToolItemSchriftgrösse, BaueMenü(SchriftGroessenWerte, SchriftGroesse));
+        toolbar->ToolItemSchriftgrösse->setText(QStringLiteral("Schriftgrösse: ") + Str(SchriftGroesse));
+    }
+    if (toolbar->ToolItemDezimal) {
+        toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte, Dezimalstellen));
+        toolbar->ToolItemDezimal->setText(Str(Dezimalstellen) + QStringLiteral(" Dezimalstellen"));
+    }
+}
 
 void Window1::Event_Closing()
 {

@@ -10,6 +10,15 @@ class ZählendesFenster : public Window1 {
 public:
     int berechnet = 0;
     void Berechne() override { ++berechnet; }
+
+    // The cross-check's answer, and how often it was asked.
+    bool prüfungGelingt = true;
+    int geprüft = 0;
+    bool ValidiereAlleFormeln() override
+    {
+        ++geprüft;
+        return prüfungGelingt;
+    }
 };
 
 // Shows the window and waits until it is active, so that shortcuts reach it.

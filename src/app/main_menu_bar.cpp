@@ -17,22 +17,28 @@ namespace {
 void bearbeite(const QString& befehl)
 {
     QWidget* w = QApplication::focusWidget();
+    const bool ändert = befehl != u"copy" && befehl != u"selectAll";
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        // QLineEdit's slots do not check read-only themselves.
+        if (ändert && line->isReadOnly())
+            return;
         if (befehl == u"undo") line->undo();
         else if (befehl == u"cut") line->cut();
         else if (befehl == u"copy") line->copy();
         else if (befehl == u"paste") line->paste();
-        else if (befehl == u"clear") line->del();
-        else if (befehl == u"selectAll") line->selectAll();
+        else if (befehl == u"clear") {
+            if (line->hasSelectedText())
+                line->del();
+        } else if (befehl == u"selectAll") line->selectAll();
     } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
+        if (ändert && area->isReadOnly())
+            return;
         if (befehl == u"undo") area->undo();
         else if (befehl == u"cut") area->cut();
         else if (befehl == u"copy") area->copy();
         else if (befehl == u"paste") area->paste();
-        else if (befehl == u"clear") {
-            if (!area->isReadOnly())
-                area->textCursor().removeSelectedText();
-        } else if (befehl == u"selectAll") area->selectAll();
+        else if (befehl == u"clear") area->textCursor().removeSelectedText();
+        else if (befehl == u"selectAll") area->selectAll();
     }
 }
 

@@ -84,6 +84,8 @@ void Window1::_CreateControls0()
     setzeFarben(TextArea1, QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0));
     TextArea1->setGeometry(0, 74, 950, 237);
     TextArea1->setReadOnly(true);
+    // Its text is the program's: nothing of it is for the user to undo.
+    TextArea1->setUndoRedoEnabled(false);
     TextArea1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TextArea1->setTabChangesFocus(true);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -121,6 +121,16 @@ TEST(AppMenuBar, EditItemsActOnTheFocusedField)
     EXPECT_EQ(w->TextFieldSeiteA->selectedText(), "3");
     MainMenuBar::instance().lookup("EditClear")->trigger();
     EXPECT_EQ(w->TextFieldSeiteA->text(), "");
+    // "&Delete" removes the selection only, and nothing of a read-only field.
+    w->TextFieldSeiteB->setFocus();
+    w->TextFieldSeiteB->setCursorPosition(0);
+    MainMenuBar::instance().lookup("EditClear")->trigger();
+    EXPECT_EQ(w->TextFieldSeiteB->text(), "4");
+    w->TextFieldSeiteB->setReadOnly(true);
+    w->TextFieldSeiteB->selectAll();
+    MainMenuBar::instance().lookup("EditCut")->trigger();
+    MainMenuBar::instance().lookup("EditClear")->trigger();
+    EXPECT_EQ(w->TextFieldSeiteB->text(), "4");
 }
 
 } // namespace

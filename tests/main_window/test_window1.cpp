@@ -114,7 +114,9 @@ TEST(Window1Frame, OpensAtDesignSizeAndFollowsResize)
 {
     auto w = ÖffneFenster();
     EXPECT_EQ(w->inhalt()->size(), QSize(950, 800));
-    EXPECT_EQ(w->inhalt()->minimumSize(), QSize(950, 800));
+    w->resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(w->inhalt()->size(), QSize(950, 800));
     w->resize(w->size() + QSize(250, 200));
     QApplication::processEvents();
     ASSERT_EQ(w->inhalt()->size(), QSize(1200, 1000));

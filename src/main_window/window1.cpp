@@ -66,6 +66,8 @@ void Window1::Layout()
     setCentralWidget(m_inhalt);
     m_verankerung = std::make_unique<Verankerung>(DesignGröße);
     setWindowTitle(QStringLiteral("Window1"));
+    // No menu for hiding the toolbar.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void Window1::CreateControls()
@@ -220,7 +222,7 @@ void Window1::_CreateControls0()
 
 bool Window1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_inhalt && event->type() == QEvent::Resize)
+    if (watched == m_inhalt && event->type() == QEvent::Resize && m_verankerung)
         m_verankerung->größeGeändert(m_inhalt->size());
     return QMainWindow::eventFilter(watched, event);
 }

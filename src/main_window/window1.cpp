@@ -358,7 +358,12 @@ QString Window1::text(Feld f) const
 
 void Window1::setText(Feld f, const QString& text)
 {
-    feld(f)->setText(text);
+    TextField* field = feld(f);
+    field->setText(text);
+    // A result longer than the field shows its leading digits, not its tail,
+    // unless the user is working in that field.
+    if (!field->hasFocus())
+        field->setCursorPosition(0);
 }
 
 QString Window1::einheit(Feld winkel) const

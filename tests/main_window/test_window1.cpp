@@ -250,8 +250,9 @@ TEST(Window1Frame, ActsAsCalculationContext)
 {
     ZählendesFenster w;
     RechnerKontext& k = w;
-    k.setText(Feld::Beta, "30");
-    EXPECT_EQ(w.TextFieldWinkelBeta->text(), "30");
+    k.setText(Feld::Beta, "36.8698976458416");
+    EXPECT_EQ(w.TextFieldWinkelBeta->text(), "36.8698976458416");
+    EXPECT_EQ(w.TextFieldWinkelBeta->cursorPosition(), 0); // shows its leading digits
     EXPECT_EQ(k.text(Feld::SeiteC), "5");
     w.PopupMenuWinkelGamma->setCurrentIndex(0);
     EXPECT_EQ(k.einheit(Feld::Gamma), "Gon");

@@ -1,0 +1,83 @@
+// The running main window with its real solvers and cross-check: what a user
+// sees after the launch and after typing a triangle.
+#include "main_window/window1.h"
+#include "platform/textnum.h"
+#include "test_support.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class Window1Rechnen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = std::make_unique<Window1>();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    // Types into a field as a user does and leaves it with Return.
+    void tippe(TextField* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, text);
+        QTest::keyClick(feld, Qt::Key_Return);
+    }
+
+    QString rechenweg() const { return w->TextArea1->toPlainText(); }
+
+    std::unique_ptr<Window1> w;
+};
+
+TEST_F(Window1Rechnen, LaunchSolvesTheStoredExample)
+{
+    EXPECT_TRUE(rechenweg().startsWith("Gegeben:\n  • Seite a = 3\n"));
+    EXPECT_TRUE(rechenweg().endsWith(
+        "  • Winkel Beta = 180 - (α + γ) = 180 - (36.8699 + 90) = 53.1301 Grad\n"))
+        << rechenweg().toStdString();
+    EXPECT_EQ(w->TextFieldWinkelAlpha->text(), "36.8698976458416");
+    EXPECT_NEAR(Val(w->TextFieldWinkelBeta->text()), 53.130102354156, 1e-9);
+    EXPECT_NEAR(Val(w->TextFieldWinkelGamma->text()), 90, 1e-9);
+}
+
+TEST_F(Window1Rechnen, ReturnRecalculatesWithTheTypedValues)
+{
+    w->Leeren();
+    tippe(w->TextFieldSeiteA, "7");
+    tippe(w->TextFieldSeiteB, "3");
+    tippe(w->TextFieldSeiteC, "5");
+    EXPECT_NEAR(Val(w->TextFieldWinkelAlpha->text()), 120.0, 1e-9) << rechenweg().toStdString();
+    EXPECT_TRUE(rechenweg().startsWith("Gegeben:\n  • Seite a = 7\n"));
+    for (const Feld f : AlleFelder)
+        EXPECT_TRUE(w->feld(f)->isEnabled());
+}
+
+TEST_F(Window1Rechnen, RightAngledModeCompletesTwoLegs)
+{
+    w->CheckBoxRechtwinklig->setChecked(true);
+    tippe(w->TextFieldSeiteA, "3");
+    tippe(w->TextFieldSeiteB, "4");
+    EXPECT_TRUE(rechenweg().endsWith("  • Hypotenuse, Seite c = a / Sin(α) = 5\n"))
+        << rechenweg().toStdString();
+    EXPECT_EQ(w->TextFieldSeiteC->text(), "5");
+    EXPECT_EQ(w->TextFieldWinkelGamma->text(), "90");
+    EXPECT_FALSE(w->TextFieldWinkelGamma->isEnabled() && !w->TextFieldWinkelGamma->isReadOnly());
+}
+
+TEST_F(Window1Rechnen, InvalidSidesShowTheirMessage)
+{
+    w->Leeren();
+    tippe(w->TextFieldSeiteA, "1");
+    tippe(w->TextFieldSeiteB, "2");
+    tippe(w->TextFieldSeiteC, "5");
+    EXPECT_TRUE(rechenweg().startsWith("Die Seitenlängen definieren kein gültiges Dreieck."))
+        << rechenweg().toStdString();
+}
+
+} // namespace

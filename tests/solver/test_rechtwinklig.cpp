@@ -179,6 +179,54 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Fehler: Ungültiges Verhältnis von a/c für Acos().\n"
                                   "  • Winkel Beta = Atan(b / a) = 1.1455 Grad\n"),
              "5.001", "0.1", "5", "88.8544662075097", "1.14553379248439", 1},
+        // b slightly longer than c: the b/c ratios fail, the a/c ones hold.
+        Fall{"VerhaeltnisfehlerB", "0.1", "5.001", "5", "", Grad, "", 4, true,
+             kopf(QStringLiteral("  • Kathete 1, Seite a = 0.1\n  • Kathete 2, Seite b = 5.001\n"
+                                 "  • Hypotenuse, Seite c = 5\n"))
+                 + QStringLiteral("  • Winkel Alpha = Asin(a / c) = 1.146 Grad\n"
+                                  "Fehler: Ungültiges Verhältnis von b/c für Acos().\n"
+                                  "  • Winkel Alpha = Atan(a / b) = 1.1455 Grad\n"
+                                  "Fehler: Ungültiges Verhältnis von b/c für Asin().\n"
+                                  "  • Winkel Beta = Acos(a / c) = 88.854 Grad\n"
+                                  "  • Winkel Beta = Atan(b / a) = 88.8545 Grad\n"),
+             "0.1", "5.001", "5", "1.14553379248439", "88.8544662075097", 1},
+        // A ratio of exactly 1 is in range: Acos(1) writes and prints 0.
+        Fall{"VerhaeltnisEins", "0.1", "5", "5", "", Grad, "", 4, true,
+             kopf(QStringLiteral("  • Kathete 1, Seite a = 0.1\n  • Kathete 2, Seite b = 5\n"
+                                 "  • Hypotenuse, Seite c = 5\n"))
+                 + QStringLiteral("  • Winkel Alpha = Asin(a / c) = 1.146 Grad\n"
+                                  "  • Winkel Alpha = Acos(b / c) = 0 Grad\n"
+                                  "  • Winkel Alpha = Atan(a / b) = 1.1458 Grad\n"
+                                  "  • Winkel Beta = Asin(b / c) = 90 Grad\n"
+                                  "  • Winkel Beta = Acos(a / c) = 88.854 Grad\n"
+                                  "  • Winkel Beta = Atan(b / a) = 88.8542 Grad\n"),
+             "0.1", "5", "5", "1.14576283817503", "88.8542371618191", 1},
+        // The formula with Tan(γ) leaves a tiny negative a; Pythagoras writes it.
+        Fall{"KatheteBUndHypotenuse", "", "4", "5", "", Grad, "", 4, false,
+             kopf(QStringLiteral("  • Kathete 2, Seite b = 4\n  • Hypotenuse, Seite c = 5\n"))
+                 + QStringLiteral("  • Kathete 1, Seite a = √(c² - b²) = 3\n"
+                                  "  • Winkel Alpha = Asin(a / c) = 36.8699 Grad\n"
+                                  "  • Winkel Alpha = Acos(b / c) = 36.8699 Grad\n"
+                                  "  • Winkel Alpha = Atan(a / b) = 36.8699 Grad\n"
+                                  "  • Winkel Beta = Asin(b / c) = 53.1301 Grad\n"
+                                  "  • Winkel Beta = Acos(a / c) = 53.1301 Grad\n"
+                                  "  • Winkel Beta = Atan(b / a) = 53.1301 Grad\n"),
+             "3", "4", "5", "36.8698976458416", "53.1301023541525", 1},
+        Fall{"KatheteBUndGegenueberliegenderWinkel", "", "4", "", "36.87", Grad, "", 4, false,
+             kopf(QStringLiteral("  • Kathete 2, Seite b = 4\n  • Winkel Alpha = 36.87 Grad\n"))
+                 + QStringLiteral("  • Winkel Beta = 180 - (α + γ) = 180 - (36.87 + 90) = 53.13 Grad\n"
+                                  "  • Kathete 1, Seite a = b * Tan(α) = 3\n"
+                                  "  • Hypotenuse, Seite c = a / Sin(α) = 5\n"),
+             "3.00001116512163", "4", "5.00000669908096", "36.87", "53.13", 1},
+        // a longer than c: leg b from alpha twice, then the warning.
+        Fall{"HypotenuseKuerzerAlsA", "5", "", "4", "", Grad, "30", 4, true,
+             kopf(QStringLiteral("  • Kathete 1, Seite a = 5\n  • Hypotenuse, Seite c = 4\n"
+                                 "  • Winkel Beta = 30 Grad\n"))
+                 + QStringLiteral("  • Winkel Alpha = 180 - (β + γ) = 180 - (30 + 90) = 60 Grad\n"
+                                  "  • Kathete 2, Seite b = c * Cos(α) = 2\n"
+                                  "  • Kathete 2, Seite b = a / Tan(α) = 2.8868\n"
+                                  "Warnung: c muss grösser oder gleich a sein, um b zu berechnen.\n"),
+             "5", "2.88675134594767", "4", "60", "30", 1},
         // b longer than c: both leg a formulas with alpha write, then the warning.
         Fall{"KatheteLaengerAlsHypotenuse", "", "5", "4", "30", Grad, "", 4, true,
              kopf(QStringLiteral("  • Kathete 2, Seite b = 5\n  • Hypotenuse, Seite c = 4\n"
@@ -211,6 +259,26 @@ TEST(RechtwinkligRechenweg, GradMinutenSekundenStehenVorDemBericht)
                       "  • Winkel Beta = 180 - (α + γ) = 180 - (30.25 + 90) = 59.75 Grad\n"
                       "  • Kathete 2, Seite b = a / Tan(α) = 5.1442\n"
                       "  • Hypotenuse, Seite c = a / Sin(α) = 5.9551\n"));
+}
+
+// Both angles as degrees-minutes-seconds: alpha's log first, then beta's.
+TEST(RechtwinkligRechenweg, GradMinutenSekundenBeiderWinkelInDerReihenfolge)
+{
+    TestKontext k = rechtwinklig("3", "", "", QStringLiteral("30°15'"), QStringLiteral("59°45'"));
+    k.prüfung = bestanden;
+
+    BerechneRechtwinkligesDreieck(k);
+
+    EXPECT_EQ(k.text(Feld::Alpha), QStringLiteral("30.25"));
+    EXPECT_EQ(k.text(Feld::Beta), QStringLiteral("59.75"));
+    const QString text = k.bericht.text();
+    const qsizetype alpha = text.indexOf(QStringLiteral("Umrechnung des Winkels Alpha von Grad"));
+    const qsizetype beta = text.indexOf(QStringLiteral("Umrechnung des Winkels Beta von Grad"));
+    EXPECT_EQ(alpha, 0) << text.toStdString();
+    EXPECT_GT(beta, alpha) << text.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("Gegeben:")), beta);
+    EXPECT_TRUE(text.contains(QStringLiteral("  • Winkel Alpha = 30.25 Grad\n  • Winkel Beta = 59.75 Grad\n")))
+        << text.toStdString();
 }
 
 // With the window's Pi the right angle read back is a little more than
@@ -439,6 +507,37 @@ TEST(RechtwinkligAbschluss, AbgelehnteFormelprüfungLässtIhreMeldungStehen)
     EXPECT_EQ(k.bericht.text(), QStringLiteral("Es wurden Unstimmigkeiten festgestellt.\n"));
     EXPECT_EQ(k.erfolge, 0);
     EXPECT_EQ(k.text(Feld::SeiteC), QStringLiteral("5"));
+}
+
+// Values no triangle has: nothing crashes, and each ends with its message.
+TEST(RechtwinkligAbschluss, UnmöglicheWerteEndenMitIhrerMeldung)
+{
+    const struct {
+        QString a, b, c, alpha;
+        QString meldungsanfang;
+        int durchläufe;
+    } fälle[] = {
+        // A negative leg is never computed and never known.
+        {"-3", "4", "5", "", KeinDreieck, 10},
+        // The squares overflow: their difference is not a number and fails.
+        {"1e200", "1e200", "1e200", "", KeinRechtwinkligesDreieck, 0},
+        // An overflowing angle makes the sum infinite.
+        {"3", "", "", "1e400", NichtGrösser, 0},
+        // A very long number reads as infinite: no ratio is in range.
+        {QString(100000, QLatin1Char('9')), "", "5", "", KeinDreieck, 10},
+    };
+    for (const auto& f : fälle) {
+        TestKontext k = rechtwinklig(f.a, f.b, f.c, f.alpha, "");
+        k.prüfung = bestanden;
+
+        BerechneRechtwinkligesDreieck(k);
+
+        const std::string fall = (f.a.left(12) + " " + f.b + " " + f.c + " " + f.alpha).toStdString();
+        EXPECT_TRUE(k.bericht.text().startsWith(f.meldungsanfang)) << fall << "\n"
+                                                                    << k.bericht.text().toStdString();
+        EXPECT_EQ(k.durchläufe, f.durchläufe) << fall;
+        EXPECT_EQ(k.erfolge, 0) << fall;
+    }
 }
 
 } // namespace

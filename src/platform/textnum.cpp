@@ -74,12 +74,14 @@ double Val(const QString& text)
             ++j;
         }
         if (j < n && isDigit(text[j])) {
-            std::string exp;
-            for (; j < n && isDigit(text[j]); ++j) {
-                if (exp.size() < 12)
-                    exp.push_back(char(text[j].unicode()));
-            }
-            exponent = std::stoll(exp) * (expNegative ? -1 : 1);
+            // Leading zeros count for nothing; beyond 10^12 the result is
+            // an infinity or zero either way, so larger exponents saturate.
+            constexpr long long Grenze = 1000000000000LL;
+            for (; j < n && isDigit(text[j]); ++j)
+                if (exponent < Grenze)
+                    exponent = exponent * 10 + (text[j].unicode() - '0');
+            if (expNegative)
+                exponent = -exponent;
             number += 'e';
             number += std::to_string(exponent);
         }

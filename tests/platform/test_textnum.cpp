@@ -24,6 +24,8 @@ TEST(Val, ReadsTheLeadingNumber)
         {"inf", 0},         {"nan", 0},          {"0x1A", 0},        {"-", 0},
         {".", 0},           {"- 5", 0},          {"007", 7},         {"1e-400", 0},
         {"90", 90},         {"3.14159265359", 3.14159265359},
+        {"1e0000000000005", 100000},  {"25e-00000000000000001", 2.5},
+        {"1e-99999999999999999999", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -35,6 +37,7 @@ TEST(Val, OverflowGivesSignedInfinity)
     EXPECT_EQ(Val("-1e400"), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(Val("0.000001e400"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(Val("100000e-400"), 0.0);
+    EXPECT_EQ(Val("-2e99999999999999999999"), -std::numeric_limits<double>::infinity());
 }
 
 struct StrCase {

@@ -1,6 +1,7 @@
 #include "toolbar/toolbar1.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QToolButton>
 
@@ -24,8 +25,10 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent)
     ToolItem2 = addItem(QStringLiteral("ToolItem2"), QStringLiteral("Untitled"), FlexibleSpace);
     ToolItemWinkelUmrechner = addItem(QStringLiteral("ToolItemWinkelUmrechner"), QStringLiteral("Winkel Umrechner"), PushButton);
 
+    // The buttons also report the entries of their drop-down menus here;
+    // those are no items of the toolbar.
     connect(this, &QToolBar::actionTriggered, this, [this](QAction* item) {
-        if (buttonStyle(item) == PushButton && Pressed)
+        if (m_items.contains(item) && buttonStyle(item) == PushButton && Pressed)
             Pressed(item);
     });
 }
@@ -56,8 +59,18 @@ QAction* Toolbar1::addItem(const QString& name, const QString& caption, ButtonSt
     if (style == DropDownMenu)
         if (auto* button = qobject_cast<QToolButton*>(widgetForAction(item)))
             button->setPopupMode(QToolButton::InstantPopup);
+    // An action without a tooltip offers its caption as one; the items have none.
+    if (QWidget* widget = widgetForAction(item))
+        widget->installEventFilter(this);
     m_items.append(item);
     return item;
+}
+
+bool Toolbar1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QToolBar::eventFilter(watched, event);
 }
 
 QList<QAction*> Toolbar1::items() const

@@ -38,6 +38,9 @@ public:
     std::function<void(QAction* item)> Pressed;
     std::function<void(QAction* item, QAction* entry)> MenuItemSelected;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QAction* addItem(const QString& name, const QString& caption, ButtonStyles style);
     QList<QAction*> m_items;

@@ -2,7 +2,11 @@
 #include "test_support.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +64,26 @@ TEST(Toolbar, PushButtonsRaisePressedAndMenuEntriesMenuItemSelected)
     bar.setItemMenu(bar.ToolItemDezimal, menu);
     menu->actions().first()->trigger();
     EXPECT_EQ(gewählt, "ToolItemDezimal:7");
+    // The drop-down button reports its menu's entry as well: no press.
+    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(bar.ToolItemDezimal));
+    ASSERT_NE(button, nullptr);
+    emit button->triggered(menu->actions().first());
+    EXPECT_EQ(gedrückt, (QStringList{"ToolItemBerechnen", "ToolItemWinkelUmrechner"}));
+}
+
+TEST(Toolbar, ItemsShowNoTooltip)
+{
+    Toolbar1 bar;
+    bar.show();
+    for (QAction* item : {bar.ToolItemBerechnen, bar.ToolItemSchriftgrösse, bar.ToolItemWinkelUmrechner}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        QWidget* button = bar.widgetForAction(item);
+        ASSERT_NE(button, nullptr);
+        QToolTip::hideText();
+        QHelpEvent hilfe(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(button, &hilfe);
+        EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+    }
 }
 
 } // namespace

@@ -261,6 +261,28 @@ TEST(RechtwinkligRechenweg, GradMinutenSekundenStehenVorDemBericht)
                       "  • Hypotenuse, Seite c = a / Sin(α) = 5.9551\n"));
 }
 
+// The complementary angle is Pi minus the other angle, then minus gamma:
+// subtracting their sum instead changes the last digits written.
+TEST(RechtwinkligRechenweg, KomplementärwinkelSubtrahiertNacheinander)
+{
+    const struct {
+        QString alpha, beta, erwartet;
+    } fälle[] = {
+        {"", "88", "1.99999999999999"},
+        {"", "89.5", "0.499999999999974"},
+        {"88", "", "1.99999999999999"},
+    };
+    for (const auto& f : fälle) {
+        TestKontext k = rechtwinklig("3", "", "", f.alpha, f.beta);
+        k.prüfung = bestanden;
+
+        BerechneRechtwinkligesDreieck(k);
+
+        const Feld ziel = f.alpha.isEmpty() ? Feld::Alpha : Feld::Beta;
+        EXPECT_EQ(k.text(ziel), f.erwartet) << (f.alpha + "|" + f.beta).toStdString();
+    }
+}
+
 // Both angles as degrees-minutes-seconds: alpha's log first, then beta's.
 TEST(RechtwinkligRechenweg, GradMinutenSekundenBeiderWinkelInDerReihenfolge)
 {

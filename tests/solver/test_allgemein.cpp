@@ -195,6 +195,96 @@ const Gelöst gelösteDreiecke[] = {
      "  • Winkel Gamma = 3.14159265359 - (α + β) = 3.14159265359 - (0.5 + 1) = 1.64 Radiant\n"
      "  • Seite c = a * Sin(γ) / Sin(α) = 6.24\n",
      {3, 5.2655, 6.2418, 0.5, 1, 1.6416}},
+    // Each remaining formula of the blocks, in the case where it is the first
+    // whose values are known.
+    {"side_b_from_c_and_sines",
+     {{"", "", "5", "", "60", "50"}},
+     "Gegeben:\n"
+     "  • Seite c = 5\n"
+     "  • Winkel Beta = 60 Grad\n"
+     "  • Winkel Gamma = 50 Grad\n"
+     "\n"
+     "Gesucht:\n"
+     "  • Seite b = c * Sin(β) / Sin(γ) = 5.6526\n"
+     "  • Winkel Alpha = 180 - (β + γ) = 180 - (60 + 50) = 70 Grad\n"
+     "  • Seite a = b * Sin(α) / Sin(β) = 6.1334\n",
+     {6.1334, 5.6526, 5, 70, 60, 50}},
+    {"side_b_from_cosines",
+     {{"4", "", "5", "", "60", ""}},
+     "Gegeben:\n"
+     "  • Seite a = 4\n"
+     "  • Seite c = 5\n"
+     "  • Winkel Beta = 60 Grad\n"
+     "\n"
+     "Gesucht:\n"
+     "  • Seite b = √(a² + c² - 2ac * Cos(β)) = 4.5826\n"
+     "  • Winkel Gamma = Acos((a² + b² - c²) / 2ab) = 70.8934 Grad\n"
+     "  • Winkel Alpha = 180 - (β + γ) = 180 - (60 + 70.8934) = 49.1066 Grad\n",
+     {4, std::sqrt(21.0), 5, 49.1066, 60, 70.8934}},
+    {"side_c_from_b_and_sines",
+     {{"", "4", "", "", "60", "50"}},
+     "Gegeben:\n"
+     "  • Seite b = 4\n"
+     "  • Winkel Beta = 60 Grad\n"
+     "  • Winkel Gamma = 50 Grad\n"
+     "\n"
+     "Gesucht:\n"
+     "  • Seite c = b * Sin(γ) / Sin(β) = 3.5382\n"
+     "  • Winkel Alpha = 180 - (β + γ) = 180 - (60 + 50) = 70 Grad\n"
+     "  • Seite a = b * Sin(α) / Sin(β) = 4.3403\n",
+     {4.3403, 4, 3.5382, 70, 60, 50}},
+    // A given obtuse beta: alpha from its arcsine, and the cross-check
+    // accepts beta against the arcsine's supplement.
+    {"SSA_obtuse_beta_given",
+     {{"3", "5", "", "", "120", ""}},
+     "Gegeben:\n"
+     "  • Seite a = 3\n"
+     "  • Seite b = 5\n"
+     "  • Winkel Beta = 120 Grad\n"
+     "\n"
+     "Gesucht:\n"
+     "  • Winkel Alpha = Asin(a * Sin(β) / b) = 31.3064 Grad\n"
+     "  • Winkel Gamma = 180 - (α + β) = 180 - (31.3064 + 120) = 28.6936 Grad\n"
+     "  • Seite c = a * Sin(γ) / Sin(α) = 2.772\n",
+     {3, 5, 2.7720, 31.3064, 120, 28.6936}},
+    // Beta is found while alpha is still missing and reaches the next pass
+    // through its field.
+    {"beta_from_b_c_gamma",
+     {{"", "4", "5", "", "", "70"}},
+     "Gegeben:\n"
+     "  • Seite b = 4\n"
+     "  • Seite c = 5\n"
+     "  • Winkel Gamma = 70 Grad\n"
+     "\n"
+     "Gesucht:\n"
+     "  • Winkel Beta = Asin(b * Sin(γ) / c) = 48.7426 Grad\n"
+     "  • Winkel Alpha = 180 - (β + γ) = 180 - (48.7426 + 70) = 61.2574 Grad\n"
+     "  • Seite a = b * Sin(α) / Sin(β) = 4.6653\n",
+     {4.6653, 4, 5, 61.2574, 48.7426, 70}},
+    {"gamma_from_a_c_alpha",
+     {{"5", "", "4", "60", "", ""}},
+     "Gegeben:\n"
+     "  • Seite a = 5\n"
+     "  • Seite c = 4\n"
+     "  • Winkel Alpha = 60 Grad\n"
+     "\n"
+     "Gesucht:\n"
+     "  • Winkel Gamma = Asin(c * Sin(α) / a) = 43.8538 Grad\n"
+     "  • Winkel Beta = 180 - (α + γ) = 180 - (60 + 43.8538) = 76.1462 Grad\n"
+     "  • Seite b = a * Sin(β) / Sin(α) = 5.6056\n",
+     {5, 5.6056, 4, 60, 76.1462, 43.8538}},
+    {"gamma_from_b_c_beta",
+     {{"", "5", "4", "", "60", ""}},
+     "Gegeben:\n"
+     "  • Seite b = 5\n"
+     "  • Seite c = 4\n"
+     "  • Winkel Beta = 60 Grad\n"
+     "\n"
+     "Gesucht:\n"
+     "  • Winkel Gamma = Asin(c * Sin(β) / b) = 43.8538 Grad\n"
+     "  • Winkel Alpha = 180 - (β + γ) = 180 - (60 + 43.8538) = 76.1462 Grad\n"
+     "  • Seite a = b * Sin(α) / Sin(β) = 5.6056\n",
+     {5.6056, 5, 4, 76.1462, 60, 43.8538}},
     // Obtuse triangles are completed and pass the cross-check.
     {"obtuse_gamma_sides_3_4_6",
      {{"3", "4", "6", "", "", ""}},
@@ -505,6 +595,23 @@ TEST(AllgemeinRahmen, FehlgeschlageneKreuzpruefungLaesstNurIhreMeldung)
     const QString meldung = k.bericht.text();
     BerechneAllgemeinesDreieck(k);
     EXPECT_EQ(k.bericht.text(), meldung);
+}
+
+// With gamma given as a negative number, neither angle sum applies to beta:
+// between three sides with b the longest, beta is obtuse and comes from the
+// arccosine, not as the acute supplement from the arcsine. The calculation
+// still ends at the final check, but the fields keep what the passes wrote.
+TEST(AllgemeinRahmen, StumpferBetaZwischenDreiSeitenAusDemArkuskosinus)
+{
+    TestKontext k;
+    k.setze("3", "7", "5", "", "", "-5");
+    BerechneAllgemeinesDreieck(k);
+
+    EXPECT_EQ(k.bericht.text(),
+              U("Fehler: Kein gültiges Dreieck mit den angegebenen Werten möglich. Überprüfen Sie "
+                "die Eingaben.\n"));
+    EXPECT_NEAR(Val(k.felder[3]), 21.7868, 1e-4);
+    EXPECT_NEAR(Val(k.felder[4]), 120, 1e-9);
 }
 
 // Three sides of which b equals c and alpha so small that its cosine is 1:

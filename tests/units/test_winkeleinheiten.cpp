@@ -95,6 +95,62 @@ TEST(WinkelEinheiten, DegreesRoundTripShowsLastBits)
     EXPECT_NE(KonvertiereWinkelVonTextField("10", "Gon", Pi), Pi * (10.0 / 200));
 }
 
+// Values where another grouping of a formula (Pi * (v / 200), v * (200 / 180),
+// r / Pi * 180, ...) lands on a neighbouring double: each row pins the order
+// of operations of one conversion.
+TEST(WinkelEinheiten, OrderOfOperationsShowsInTheLastBits)
+{
+    const struct {
+        const char* text;
+        const char* einheit;
+        double radiant;
+    } vonText[] = {
+        {"2.3", "Gon", 0.036128315516284995},
+        {"1.5", "Grad", 0.02617993877991667},
+        {"0.1", "Bogenminute", 2.908882086657408e-05},
+        {"1.3", "Bogensekunde", 6.302577854424384e-06},
+        {"1.9", "NATO Mil", 0.0018653206380690624},
+        {"0.7", "NATO Mil", 0.0006872233929728125},
+        {"0.1", "Sowjetischer Mil", 0.00010471975511966668},
+        {"0.3", "Sowjetischer Mil", 0.000314159265359},
+    };
+    for (const auto& c : vonText)
+        EXPECT_EQ(KonvertiereWinkelVonTextField(c.text, c.einheit, Pi), c.radiant) << c.text << " " << c.einheit;
+
+    const struct {
+        const char* text;
+        const char* einheit;
+        double gon;
+    } zuGon[] = {
+        {"19.9", "Grad", 22.111111111111107},
+        {"0.1", "Radiant", 6.366197723675394},
+        {"1.1", "Bogenminute", 0.02037037037037037},
+        {"1.9", "Bogensekunde", 0.0005864197530864196},
+        {"0.9", "NATO Mil", 0.05625},
+        {"1.1", "Sowjetischer Mil", 0.07333333333333335},
+    };
+    for (const auto& c : zuGon)
+        EXPECT_EQ(KonvertiereWinkelZuGon(c.text, c.einheit, Pi), c.gon) << c.text << " " << c.einheit;
+
+    const struct {
+        double radiant;
+        const char* einheit;
+        double wert;
+    } zuTextFeld[] = {
+        {0.05, "Gon", 3.183098861837697},
+        {0.09, "Grad", 5.156620156177069},
+        {0.09, "Umdrehung", 0.014323944878269637},
+        {0.05, "Bogenminute", 171.88733853923563},
+        {0.09, "Bogensekunde", 18563.832562237447},
+        {0.03, "NATO Mil", 30.557749073641894},
+        {0.05, "NATO Mil", 50.92958178940315},
+        {0.01, "Sowjetischer Mil", 9.549296585513092},
+        {0.11, "Sowjetischer Mil", 105.04226244064401},
+    };
+    for (const auto& c : zuTextFeld)
+        EXPECT_EQ(KonvertiereWinkelZuTextField(c.radiant, c.einheit, Pi), c.wert) << c.radiant << " " << c.einheit;
+}
+
 TEST(WinkelEinheiten, NonFiniteAnglesPassThrough)
 {
     const double inf = std::numeric_limits<double>::infinity();
@@ -126,6 +182,10 @@ TEST(FormatiereMitDezimalstellen, Table)
         {0, 4, "0"},
         {0, 8, "0"},
         {3, -1, "3"},
+        {2, 4, "2"},
+        {648000, 4, "648'000"},
+        {1296000, 4, "1'296'000"},
+        {-0.25, 4, "-0.25"},
         {3.7, -1, "4"},
         // Halves round away from zero, judged on the digits the value reads as.
         {0.5, 0, "1"},
@@ -183,6 +243,14 @@ TEST(GMSLeser, Results)
         {"90°", "Bogensekunde", 324000},
         {"90°", "NATO Mil", 1600},
         {"90°", "Sowjetischer Mil", 1500},
+        // Degrees, minutes and seconds added in this order, and each unit's
+        // multiplication before its division: another order differs here.
+        {"1°13'5", "Grad", 1.2180555555555557},
+        {"1°28'33", "Gon", 1.6398148148148148},
+        {"1°0'44", "Radiant", 0.01766661053963265},
+        {"1°0'44", "Umdrehung", 0.002811728395061728},
+        {"1°21'22", "NATO Mil", 24.108641975308643},
+        {"1°21'33", "Sowjetischer Mil", 22.65277777777778},
         {"45", "Grad", 0},
         {"30'15", "Grad", 0},
         {"", "Grad", 0},

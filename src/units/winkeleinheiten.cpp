@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -240,36 +241,48 @@ double KonvertiereGMSInEinheitMitLogging(const QString& text, const QString& ein
 
     // The range messages replace the whole derivation; the calculation goes
     // on with the field's own text. They end the line so that whatever is
-    // added later starts on a line of its own.
-    const double grad = Val(nthField(text, Gradzeichen, 1).trimmed());
-    if (grad < 0 || grad > 180) {
-        ziel.setText(QStringLiteral("Fehler: Gradwert muss zwischen 0 und 180 liegen. Grad: ") + F(grad)
-                     + EndOfLine);
-        return 0;
+    // added later starts on a line of its own. A failure while a part is
+    // read does the same with a message of its own.
+    const auto fehler = [&ziel](const QString& meldung) {
+        ziel.setText(meldung + EndOfLine);
+        return 0.0;
+    };
+
+    double grad = 0;
+    try {
+        grad = Val(nthField(text, Gradzeichen, 1).trimmed());
+        if (grad < 0 || grad > 180)
+            return fehler(QStringLiteral("Fehler: Gradwert muss zwischen 0 und 180 liegen. Grad: ") + F(grad));
+        log += Punkt + QStringLiteral("Grad: ") + F(grad) + EndOfLine;
+    } catch (const std::exception&) {
+        return fehler(QStringLiteral("Fehler: Problem beim Extrahieren des Gradwerts."));
     }
-    log += Punkt + QStringLiteral("Grad: ") + F(grad) + EndOfLine;
 
     double minuten = 0;
     double sekunden = 0;
     if (text.contains(Strich)) {
-        minuten = Val(nthField(nthField(text, Gradzeichen, 2), Strich, 1).trimmed());
-        if (minuten < 0 || minuten >= 60) {
-            ziel.setText(QStringLiteral("Fehler: Minuten müssen zwischen 0 und 59 liegen. Minuten: ")
-                         + F(minuten) + EndOfLine);
-            return 0;
+        try {
+            minuten = Val(nthField(nthField(text, Gradzeichen, 2), Strich, 1).trimmed());
+            if (minuten < 0 || minuten >= 60)
+                return fehler(QStringLiteral("Fehler: Minuten müssen zwischen 0 und 59 liegen. Minuten: ")
+                              + F(minuten));
+            log += Punkt + QStringLiteral("Minuten: ") + F(minuten) + EndOfLine;
+        } catch (const std::exception&) {
+            return fehler(QStringLiteral("Fehler: Problem beim Extrahieren der Minuten."));
         }
-        log += Punkt + QStringLiteral("Minuten: ") + F(minuten) + EndOfLine;
     }
     if (text.contains(Strich)) {
-        // The cut comes before the trimming: a blank after the apostrophe
-        // takes one of the two places.
-        sekunden = Val(nthField(text, Strich, 2).left(2).trimmed());
-        if (sekunden < 0 || sekunden >= 60) {
-            ziel.setText(QStringLiteral("Fehler: Sekunden müssen zwischen 0 und 59 liegen. Sekunden: ")
-                         + F(sekunden) + EndOfLine);
-            return 0;
+        try {
+            // The cut comes before the trimming: a blank after the apostrophe
+            // takes one of the two places.
+            sekunden = Val(nthField(text, Strich, 2).left(2).trimmed());
+            if (sekunden < 0 || sekunden >= 60)
+                return fehler(QStringLiteral("Fehler: Sekunden müssen zwischen 0 und 59 liegen. Sekunden: ")
+                              + F(sekunden));
+            log += Punkt + QStringLiteral("Sekunden: ") + F(sekunden) + EndOfLine;
+        } catch (const std::exception&) {
+            return fehler(QStringLiteral("Fehler: Problem beim Extrahieren der Sekunden."));
         }
-        log += Punkt + QStringLiteral("Sekunden: ") + F(sekunden) + EndOfLine;
     }
 
     const double dezMinuten = minuten / 60;

@@ -155,6 +155,20 @@ TEST_F(EingabeFenster, ClearingInRightAngledModeKeepsTheRightAngle)
     EXPECT_EQ(aktiv(), (std::array<bool, 6>{true, true, true, true, true, true}));
 }
 
+TEST_F(EingabeFenster, KeysInTheLockedGammaKeepTheRightAngle)
+{
+    w->CheckBoxRechtwinklig->setChecked(true);
+    TextField* gamma = w->TextFieldWinkelGamma;
+    gamma->setFocus();
+    ASSERT_TRUE(gamma->hasFocus());
+    // The space would append a degree sign; the enabling writes the right
+    // angle back at once.
+    QTest::keyClicks(gamma, " 5.");
+    QTest::keyClick(gamma, Qt::Key_Backspace);
+    EXPECT_EQ(gamma->text(), QString("90"));
+    EXPECT_EQ(w->rechnungen(), 0);
+}
+
 TEST_F(EingabeFenster, RightAngleFollowsGammasUnitOnEveryChange)
 {
     // A gamma unit other than "Grad" can only stand when set before the box

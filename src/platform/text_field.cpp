@@ -51,5 +51,9 @@ bool TextField::event(QEvent* event)
             return true;
         }
     }
-    return QLineEdit::event(event);
+    const bool result = QLineEdit::event(event);
+    // QLineEdit turns input methods back on when it becomes editable.
+    if (event->type() == QEvent::ReadOnlyChange)
+        setAttribute(Qt::WA_InputMethodEnabled, false);
+    return result;
 }

@@ -71,6 +71,10 @@ TEST(PlatformTextField, InputMethodsAreOff)
 {
     TextField field;
     EXPECT_FALSE(field.testAttribute(Qt::WA_InputMethodEnabled));
+    // QLineEdit switches them on again when it becomes editable.
+    field.setReadOnly(true);
+    field.setReadOnly(false);
+    EXPECT_FALSE(field.testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 TEST(PlatformTextField, LeavesCtrlRAndCtrlEToTheWindowShortcuts)

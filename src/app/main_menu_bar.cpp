@@ -86,7 +86,7 @@ void MainMenuBar::FileMenu()
     QMenu* menu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     QAction* quit = addItem(menu, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Ctrl+Q"));
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, [](bool) { Quit(0); });
+    connect(quit, &QAction::triggered, this, Guarded("FileQuit", [](bool) { Quit(0); }));
 }
 
 void MainMenuBar::EditMenu()

@@ -1,0 +1,67 @@
+#include "platform/canvas.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+void maus(Canvas& c, QEvent::Type typ, Qt::MouseButton knopf, QPoint p)
+{
+    QMouseEvent e(typ, p, c.mapToGlobal(p), knopf,
+                  typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf),
+                  Qt::NoModifier);
+    QApplication::sendEvent(&c, &e);
+}
+
+TEST(PlatformCanvas, ClaimedPressReceivesItsDragsAndRelease)
+{
+    struct Fall {
+        bool claim;
+        Qt::MouseButton knopf;
+        const char* erwartet;
+    };
+    const Fall fälle[] = {
+        {true, Qt::LeftButton, "down 5,6 links|drag 7,8|up 9,10"},
+        {true, Qt::RightButton, "down 5,6 kontext|drag 7,8|up 9,10"},
+        {false, Qt::LeftButton, "down 5,6 links"},
+    };
+    for (const Fall& f : fälle) {
+        Canvas c;
+        c.resize(100, 100);
+        QStringList log;
+        auto pos = [](int x, int y) { return QString::number(x) + "," + QString::number(y); };
+        c.mouseDown = [&](int x, int y) {
+            log << "down " + pos(x, y) + (c.isContextualClick() ? " kontext" : " links");
+            return f.claim;
+        };
+        c.mouseDrag = [&](int x, int y) { log << "drag " + pos(x, y); };
+        c.mouseUp = [&](int x, int y) { log << "up " + pos(x, y); };
+        maus(c, QEvent::MouseButtonPress, f.knopf, {5, 6});
+        maus(c, QEvent::MouseMove, f.knopf, {7, 8});
+        maus(c, QEvent::MouseButtonRelease, f.knopf, {9, 10});
+        EXPECT_EQ(log.join("|"), QString::fromUtf8(f.erwartet));
+    }
+}
+
+TEST(PlatformCanvas, WheelDeltaTowardsUserIsPositiveAndHandledWheelStops)
+{
+    QWidget eltern;
+    auto* c = new Canvas(&eltern);
+    int dy = 0;
+    c->mouseWheel = [&](int, int, int, int deltaY) {
+        dy = deltaY;
+        return true;
+    };
+    const QPointF pos(10, 10);
+    QWheelEvent e(pos, c->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c, &e);
+    EXPECT_EQ(dy, 120);
+    EXPECT_TRUE(e.isAccepted());
+    EXPECT_EQ(c->focusPolicy(), Qt::NoFocus);
+}
+
+} // namespace

@@ -14,7 +14,7 @@ struct ValCase {
     double expected;
 };
 
-TEST(Val, ReadsTheLeadingNumber)
+TEST(PlatformVal, ReadsTheLeadingNumber)
 {
     const ValCase cases[] = {
         {"12,5", 12},       {"30°15'", 30},      {"1e-05", 0.00001}, {"abc", 0},
@@ -31,7 +31,7 @@ TEST(Val, ReadsTheLeadingNumber)
         EXPECT_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
-TEST(Val, OverflowGivesSignedInfinity)
+TEST(PlatformVal, OverflowGivesSignedInfinity)
 {
     EXPECT_EQ(Val("1e400"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(Val("-1e400"), -std::numeric_limits<double>::infinity());
@@ -45,7 +45,7 @@ struct StrCase {
     const char* expected;
 };
 
-TEST(Str, FifteenSignificantDigits)
+TEST(PlatformStr, FifteenSignificantDigits)
 {
     const StrCase cases[] = {
         {90.00000000000001, "90"},
@@ -71,7 +71,7 @@ TEST(Str, FifteenSignificantDigits)
         EXPECT_EQ(Str(c.value), QString::fromLatin1(c.expected)) << c.expected;
 }
 
-TEST(CStr, ShortestRoundTripDigits)
+TEST(PlatformCStr, ShortestRoundTripDigits)
 {
     const StrCase cases[] = {
         {57.29577951307855, "57.29577951307855"},
@@ -92,7 +92,7 @@ TEST(CStr, ShortestRoundTripDigits)
         EXPECT_EQ(CStr(c.value), QString::fromLatin1(c.expected)) << c.expected;
 }
 
-TEST(CStr, ReadsBackExactly)
+TEST(PlatformCStr, ReadsBackExactly)
 {
     const double values[] = {0.1, 1.0 / 3.0, 2.0 / 3.0 * 1e-3, 12345.678901234567, 6.02214076e23};
     for (double v : values)
@@ -101,7 +101,7 @@ TEST(CStr, ReadsBackExactly)
 
 // Qt puts the user's locale into the C runtime; a German one must not turn
 // "." into "," in either direction.
-TEST(TextNum, IgnoresAGermanLocale)
+TEST(PlatformTextNum, IgnoresAGermanLocale)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)

@@ -1,5 +1,6 @@
 #include "platform/text_area.h"
 
+#include <algorithm>
 #include <QTextCursor>
 #include <QWheelEvent>
 
@@ -47,6 +48,14 @@ QString TextAreaSink::text() const
 void TextAreaSink::setText(const QString& text)
 {
     m_area.setPlainText(text);
+}
+
+void TextAreaSink::setSelectionStart(qsizetype position)
+{
+    QTextCursor cursor(m_area.document());
+    const qsizetype last = m_area.document()->characterCount() - 1;
+    cursor.setPosition(int(std::clamp<qsizetype>(position, 0, last)));
+    m_area.setTextCursor(cursor);
 }
 
 void TextAreaSink::addText(const QString& text)

@@ -29,6 +29,7 @@ public:
     QString text() const override;
     void setText(const QString& text) override;
     void addText(const QString& text) override;
+    void setSelectionStart(qsizetype position) override;
 
 private:
     QPlainTextEdit& m_area;

@@ -40,4 +40,5 @@ void BerechneFlaecheUndHoehen(RechnerKontext& k, double a, double b, double c)
 
     // One append, so that a failure before it leaves the text as it was.
     k.rechenweg().addText(block);
+    k.rechenweg().setSelectionStart(0);
 }

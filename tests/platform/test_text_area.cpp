@@ -74,4 +74,19 @@ TEST(PlatformTextArea, SinkAppendsExactlyAndReplaces)
     EXPECT_EQ(area.toPlainText(), "  • a\nb\n\nc");
 }
 
+TEST(PlatformTextArea, SinkPlacesTheInsertionPoint)
+{
+    TextArea area;
+    TextAreaSink sink(area);
+    sink.setText("abc\ndef");
+    area.moveCursor(QTextCursor::End);
+    sink.setSelectionStart(0);
+    EXPECT_EQ(area.textCursor().position(), 0);
+    EXPECT_FALSE(area.textCursor().hasSelection());
+    sink.setSelectionStart(5);
+    EXPECT_EQ(area.textCursor().position(), 5);
+    sink.setSelectionStart(1000);
+    EXPECT_EQ(area.textCursor().position(), 7);
+}
+
 } // namespace

@@ -21,6 +21,7 @@ TEST(Flaeche, Dreieck345HinterVorhandenemText)
 {
     TestKontext k;
     k.bericht.setText(QStringLiteral("Gesucht:\n"));
+    k.bericht.setSelectionStart(9);
 
     BerechneFlaecheUndHoehen(k, 3, 4, 5);
 
@@ -41,6 +42,8 @@ TEST(Flaeche, Dreieck345HinterVorhandenemText)
                                   "  Höhe auf Seite c:\n"
                                   "    • Höhe = (2 * Fläche) / c\n"
                                   "    • Höhe auf Seite c = (2 * 6) / 5 = 2.4\n"));
+    // The insertion point goes to the start of the whole text.
+    EXPECT_EQ(k.bericht.selectionStart(), 0);
 }
 
 TEST(Flaeche, JederAufrufHaengtEinenBlockAn)

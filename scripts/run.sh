@@ -15,7 +15,9 @@ echo "No display: starting Quandel on a virtual display."
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$1/quandel" & pid=$!
     sleep 3
-    "$1/quandel_screengrab" "$2"; status=$?
+    # The main window by its title; the whole screen if it cannot be found.
+    wid=$(xwininfo -root -tree | awk "/\"Quandel - Version/ {print \$1; exit}")
+    "$1/quandel_screengrab" "$2" $wid; status=$?
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
     exit $status' _ "$ROOT/build/release" "$shot"
 echo "Screenshot of the main window: $shot"

@@ -1,6 +1,7 @@
 #include "solver/allgemeines_dreieck.h"
 
 #include "platform/textnum.h"
+#include "solver/vorherige_eingaben.h"
 #include "units/winkeleinheiten.h"
 
 #include <cmath>
@@ -40,7 +41,6 @@ private:
     }
     void meldung(const QString& text) { k.rechenweg().setText(text + EndOfLine); }
 
-    bool eingabenUnverändert();
     bool seitenlängenGültig();
     void bereiteWinkelfelderVor();
     void gegeben();
@@ -69,7 +69,7 @@ private:
 
 void Rechnung::rechne()
 {
-    if (eingabenUnverändert())
+    if (EingabenUnverändert(k))
         return;
     k.rechenweg().setText(QString());
 
@@ -97,21 +97,6 @@ void Rechnung::rechne()
         return;
     k.nachErfolgreicherBerechnung();
     k.rechenweg().setText(k.rechenweg().text() + bericht);
-}
-
-// An angle typed in degrees, minutes and seconds counts by its value, not by
-// its leading number: "30°30'" after 30 is a change.
-bool Rechnung::eingabenUnverändert()
-{
-    const std::array<double, 6>& prev = k.prev();
-    for (Feld feld : AlleFelder) {
-        const QString text = k.text(feld);
-        const double wert = feld <= Feld::SeiteC ? Val(text)
-                                                 : WinkelwertFürVergleich(text, einheit(feld), Pi);
-        if (!(wert == prev[std::size_t(feld)]))
-            return false;
-    }
-    return true;
 }
 
 bool Rechnung::seitenlängenGültig()
@@ -220,9 +205,7 @@ void Rechnung::durchlauf()
     winkelAlpha();
     winkelBeta();
 
-    std::array<double, 6>& prev = k.prev();
-    for (Feld feld : AlleFelder)
-        prev[std::size_t(feld)] = Val(k.text(feld));
+    MerkeEingaben(k);
 }
 
 bool Rechnung::endwerteGültig()

@@ -1,6 +1,7 @@
 #include "solver/rechtwinkliges_dreieck.h"
 
 #include "platform/textnum.h"
+#include "solver/vorherige_eingaben.h"
 #include "units/winkeleinheiten.h"
 
 #include <array>
@@ -25,7 +26,6 @@ private:
     QString F(double x) const { return FormatiereMitDezimalstellen(x, k.dezimalstellen()); }
     static QString zeile(const QString& text) { return text + EndOfLine; }
 
-    bool eingabenUnverändert() const;
     bool prüfeWinkelsumme();
     void beginneBericht();
     void schreibeRechtenWinkel();
@@ -35,7 +35,6 @@ private:
     void katheten();
     void hypotenuse();
     void winkelAusSeiten();
-    void merkeEingaben();
 
     void setzeSeite(Feld feld, double& seite, double wert, const QString& text);
     void setzeWinkel(Feld feld, double& winkel, double wert, const QString& text);
@@ -52,18 +51,6 @@ private:
     double a = 0, b = 0, c = 0, alpha = 0, beta = 0, gamma = 0;
     QString bericht;
 };
-
-bool Rechnung::eingabenUnverändert() const
-{
-    // Angles are valued through the shared helper so that "30°15'" after a
-    // calculation with 30 counts as a change.
-    const std::array<double, 6>& prev = k.prev();
-    return Val(k.text(Feld::SeiteA)) == prev[0] && Val(k.text(Feld::SeiteB)) == prev[1]
-        && Val(k.text(Feld::SeiteC)) == prev[2]
-        && WinkelwertFürVergleich(k.text(Feld::Alpha), k.einheit(Feld::Alpha), Pi) == prev[3]
-        && WinkelwertFürVergleich(k.text(Feld::Beta), k.einheit(Feld::Beta), Pi) == prev[4]
-        && WinkelwertFürVergleich(k.text(Feld::Gamma), k.einheit(Feld::Gamma), Pi) == prev[5];
-}
 
 void Rechnung::schreibeRechtenWinkel()
 {
@@ -137,7 +124,7 @@ void Rechnung::berechne()
     if (gegeben < 2)
         return;
 
-    if (eingabenUnverändert())
+    if (EingabenUnverändert(k))
         return;
 
     k.rechenweg().setText(QString());
@@ -209,7 +196,7 @@ bool Rechnung::durchlauf()
     katheten();
     hypotenuse();
     winkelAusSeiten();
-    merkeEingaben();
+    MerkeEingaben(k);
     k.zwischenDurchlauf();
     return true;
 }
@@ -380,13 +367,6 @@ void Rechnung::winkelAusSeiten()
             winkelAusVerhältnis(Feld::Beta, beta, b / a, arctan, false,
                                 QStringLiteral("  • Winkel Beta = Atan(b / a) = "), QString());
     }
-}
-
-void Rechnung::merkeEingaben()
-{
-    std::array<double, 6>& prev = k.prev();
-    for (Feld feld : AlleFelder)
-        prev[std::size_t(feld)] = Val(k.text(feld));
 }
 
 } // namespace

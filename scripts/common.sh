@@ -2,7 +2,7 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev xvfb xauth x11-utils fonts-dejavu-core locales)
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils fonts-dejavu-core locales)
 
 ensure_packages() {
     local missing=()

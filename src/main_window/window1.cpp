@@ -274,6 +274,14 @@ QMenu* BaueMenü(const QStringList& werte, int aktuell)
 
 } // namespace
 
+void Window1::ErneuereSchriftgrössenItem()
+{
+    if (!Toolbar11 || !Toolbar11->ToolItemSchriftgrösse)
+        return;
+    Toolbar11->setItemMenu(Toolbar11->ToolItemSchriftgrösse, BaueMenü(SchriftGroessenWerte, SchriftGroesse));
+    Toolbar11->ToolItemSchriftgrösse->setText(QStringLiteral("Schriftgrösse: ") + Str(SchriftGroesse));
+}
+
 void Window1::Toolbar11_MenuItemSelected(Toolbar1* toolbar, QAction* item, QAction* entry)
 {
     const QString name = item->objectName();
@@ -281,8 +289,7 @@ void Window1::Toolbar11_MenuItemSelected(Toolbar1* toolbar, QAction* item, QActi
         SchriftGroesse = static_cast<int>(std::trunc(Val(entry->text())));
     else if (name == u"ToolItemDezimal")
         Dezimalstellen = static_cast<int>(std::trunc(Val(entry->text())));
-    toolbar->setItemMenu(toolbar->ToolItemSchriftgrösse, BaueMenü(SchriftGroessenWerte, SchriftGroesse));
-    toolbar->ToolItemSchriftgrösse->setText(QStringLiteral("Schriftgrösse: ") + Str(SchriftGroesse));
+    ErneuereSchriftgrössenItem();
     toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte, Dezimalstellen));
     toolbar->ToolItemDezimal->setText(QStringLiteral("Dezimalstellen: ") + Str(Dezimalstellen));
     if (ValidiereAlleFormeln())
@@ -291,10 +298,7 @@ void Window1::Toolbar11_MenuItemSelected(Toolbar1* toolbar, QAction* item, QActi
 
 void Window1::Toolbar11_Opening(Toolbar1* toolbar)
 {
-    if (toolbar->ToolItemSchriftgrösse) {
-        toolbar->setItemMenu(toolbar->ToolItemSchriftgrösse, BaueMenü(SchriftGroessenWerte, SchriftGroesse));
-        toolbar->ToolItemSchriftgrösse->setText(QStringLiteral("Schriftgrösse: ") + Str(SchriftGroesse));
-    }
+    ErneuereSchriftgrössenItem();
     if (toolbar->ToolItemDezimal) {
         toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte, Dezimalstellen));
         toolbar->ToolItemDezimal->setText(Str(Dezimalstellen) + QStringLiteral(" Dezimalstellen"));

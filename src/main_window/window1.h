@@ -126,6 +126,10 @@ public:
     virtual double KonvertiereWinkelZuGon(const QString& text, const QString& einheit);
     virtual double KonvertiereWinkelZuTextField(double radiant, const QString& einheit);
     virtual void Leeren();
+    // The toolbar's font-size item rebuilt for SchriftGroesse: its drop-down
+    // menu with the current size checked, then its caption. Shared by the
+    // toolbar's opening, its menu choices and Shift+wheel over the drawing.
+    void ErneuereSchriftgrössenItem();
     virtual QString lolFake();
     virtual bool ValidiereAlleFormeln();
     virtual void ÜberprüfeUndDeaktiviereLeereFelder(bool alleAktivieren);

@@ -1,0 +1,3 @@
+#include "converter/umrechnung.h"
+
+void BerechneUndZeige(UmrechnerAnzeige&, const QString&, const QString&, const QString&, TextSink&) {}

@@ -2,7 +2,8 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils fonts-dejavu-core locales)
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils fonts-dejavu-core locales
+          clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=()

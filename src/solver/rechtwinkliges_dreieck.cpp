@@ -45,6 +45,15 @@ private:
     {
         return a > 0 && b > 0 && c > 0 && alpha > 0 && beta > 0 && gamma > 0;
     }
+    // The final test also refuses infinite values, as the general solver
+    // does: an overflowing side passes every comparison of the cross-check.
+    static bool alleGültig(double a, double b, double c, double alpha, double beta, double gamma)
+    {
+        for (double wert : {a, b, c, alpha, beta, gamma})
+            if (!std::isfinite(wert))
+                return false;
+        return alleBekannt(a, b, c, alpha, beta, gamma);
+    }
 
     RechnerKontext& k;
     const double Pi;
@@ -154,7 +163,7 @@ void Rechnung::berechne()
             break;
     }
 
-    if (!alleBekannt(a, b, c, alpha, beta, gamma)) {
+    if (!alleGültig(a, b, c, alpha, beta, gamma)) {
         k.rechenweg().setText(QStringLiteral("Fehler: Kein gültiges Dreieck mit den angegebenen "
                                              "Werten möglich. Überprüfen Sie die Eingaben.")
                               + EndOfLine);

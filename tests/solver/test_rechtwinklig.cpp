@@ -531,6 +531,20 @@ TEST(RechtwinkligAbschluss, AbgelehnteFormelprüfungLässtIhreMeldungStehen)
     EXPECT_EQ(k.text(Feld::SeiteC), QStringLiteral("5"));
 }
 
+// An overflowing leg makes the other sides infinite too; the cross-check
+// cannot tell, so the final test refuses the triangle.
+TEST(RechtwinkligAbschluss, UnendlicheSeitenSindKeinDreieck)
+{
+    for (const QString& a : {QStringLiteral("1e400"), QStringLiteral("1E1114")}) {
+        TestKontext k = rechtwinklig(a, "", "", "1", "");
+
+        BerechneRechtwinkligesDreieck(k);
+
+        EXPECT_EQ(k.bericht.text(), KeinDreieck) << a.toStdString();
+        EXPECT_EQ(k.erfolge, 0) << a.toStdString();
+    }
+}
+
 // Values no triangle has: nothing crashes, and each ends with its message.
 TEST(RechtwinkligAbschluss, UnmöglicheWerteEndenMitIhrerMeldung)
 {

@@ -1,0 +1,35 @@
+// The converter's reader of compound angles ("12° 30' 45''", "12g 34c 56cc").
+// Input: a settings line (unit: "0" degrees-minutes-seconds, "1" gon-
+// neuminutes-neuseconds, "2" a name it must refuse), then the angle text.
+#include "converter/winkel_parse.h"
+#include "fuzz_eingabe.h"
+#include "platform/textnum.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const QString einheiten[] = {QStringLiteral("Grad, Minute, Sekunde"),
+                                        QStringLiteral("Gon, Neuminute, Neusekunde"),
+                                        QStringLiteral("Grad")};
+    FuzzEingabe eingabe(data, size);
+    const QString einstellungen = eingabe.zeile();
+    const QString text = eingabe.rest();
+    // The converter never hands it an empty or blank text.
+    if (text.trimmed().isEmpty())
+        return 0;
+    const QString& einheit = einheiten[Wahl(einstellungen, 0, 3)];
+
+    double wert = 0;
+    QString log = QStringLiteral("alter Inhalt");
+    const bool gelesen = WinkelParse(text, wert, einheit, log);
+    const QString kontext = einheit + QStringLiteral(" | ") + text + QStringLiteral(" | ") + log;
+
+    // The caller's text is replaced, never extended.
+    FUZZ_PRÜFE(!log.contains(QStringLiteral("alter Inhalt")), kontext);
+    FUZZ_PRÜFE(!log.isEmpty(), kontext);
+    if (gelesen) {
+        FUZZ_PRÜFE(einheit != QStringLiteral("Grad"), kontext);
+        FUZZ_PRÜFE(log.startsWith(QStringLiteral("Eingabeeinheit: ") + einheit + EndOfLine), kontext);
+        FUZZ_PRÜFE(log.endsWith(EndOfLine), kontext);
+    }
+    return 0;
+}

@@ -23,10 +23,10 @@ void prüfeRückweg(double d)
     const QString s = Str(d);
     const double r = Val(s);
     const QString kontext = s + QStringLiteral(" -> ") + Str(r);
-    if (std::fabs(d) < Str15Grenze)
-        FUZZ_PRÜFE(std::fabs(r - d) <= Relativ15 * std::fabs(d) + DBL_TRUE_MIN, kontext);
+    if (std::isinf(r))
+        FUZZ_PRÜFE(std::fabs(d) >= Str15Grenze && std::signbit(r) == std::signbit(d), kontext);
     else
-        FUZZ_PRÜFE(r == d || std::isinf(r), kontext);
+        FUZZ_PRÜFE(std::fabs(r - d) <= Relativ15 * std::fabs(d) + DBL_TRUE_MIN, kontext);
 
     const QString c = CStr(d);
     FUZZ_PRÜFE(Val(c) == d, c);

@@ -5,6 +5,7 @@
 #   bash scripts/fuzz.sh                   every target for 60 seconds
 #   bash scripts/fuzz.sh -t 600            every target for 600 seconds
 #   bash scripts/fuzz.sh -n 10000000       every target for 10 million inputs
+#   bash scripts/fuzz.sh -n 10000000 -t 3600   ... or an hour, whichever is first
 #   bash scripts/fuzz.sh fuzz_gms fuzz_val only the targets named
 #   -j N                                   targets running side by side
 #                                          (default: half the processors)
@@ -16,12 +17,13 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 sekunden=60
+zeit_gesetzt=0
 laeufe=""
 parallel=$(( $(nproc) / 2 ))
 [ "$parallel" -ge 1 ] || parallel=1
 while getopts "t:n:j:" opt; do
     case "$opt" in
-        t) sekunden="$OPTARG" ;;
+        t) sekunden="$OPTARG"; zeit_gesetzt=1 ;;
         n) laeufe="$OPTARG" ;;
         j) parallel="$OPTARG" ;;
         *) echo "usage: $0 [-t seconds | -n runs] [-j parallel] [target...]" >&2; exit 2 ;;
@@ -51,7 +53,12 @@ export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-if [ -n "$laeufe" ]; then
+# With -n a run ends after that many inputs, or after -t seconds if that is
+# given too and comes first.
+if [ -n "$laeufe" ] && [ "$zeit_gesetzt" = 1 ]; then
+    dauer=(-runs="$laeufe" -max_total_time="$sekunden")
+    echo "== Run ${#ziele[@]} targets, $laeufe inputs or $sekunden s each, $parallel side by side"
+elif [ -n "$laeufe" ]; then
     dauer=(-runs="$laeufe")
     echo "== Run ${#ziele[@]} targets, $laeufe inputs each, $parallel side by side"
 else

@@ -10,6 +10,7 @@
 #   -j N                                   targets running side by side
 #                                          (default: half the processors)
 #
+# A target may add libFuzzer flags in fuzz/<target>.options.
 # Each target starts from its seeds in fuzz/corpus/<target>/ and keeps what
 # it learns in build/fuzz/corpus/<target>/. An input that crashes, hangs or
 # breaks a target's rule is saved in build/fuzz/funde/<target>/ and the
@@ -68,9 +69,13 @@ fi
 
 mkdir -p "$dir/logs"
 starte() { # starte TARGET: one run, its log in build/fuzz/logs/TARGET.log
-    local ziel="$1" rc=0
+    local ziel="$1" rc=0 optionen=()
+    # fuzz/TARGET.options: extra libFuzzer flags, one a line, "#" comments.
+    if [ -f "$ROOT/fuzz/$ziel.options" ]; then
+        mapfile -t optionen < <(grep -v '^[[:space:]]*\(#\|$\)' "$ROOT/fuzz/$ziel.options")
+    fi
     mkdir -p "$dir/corpus/$ziel" "$dir/funde/$ziel"
-    "$dir/$ziel" "${dauer[@]}" -timeout=10 -rss_limit_mb=4096 -max_len=1024 -print_final_stats=1 \
+    "$dir/$ziel" "${dauer[@]}" "${optionen[@]}" -timeout=10 -rss_limit_mb=4096 -max_len=1024 -print_final_stats=1 \
         -dict="$ROOT/fuzz/quandel.dict" -artifact_prefix="$dir/funde/$ziel/" \
         "$dir/corpus/$ziel" "$ROOT/fuzz/corpus/$ziel" >"$dir/logs/$ziel.log" 2>&1 || rc=$?
     echo "$rc" >"$dir/logs/$ziel.status"

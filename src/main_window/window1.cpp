@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/main_menu_bar.h"
+#include "converter/window2.h"
 #include "platform/guard.h"
 #include "platform/keyboard.h"
 #include "platform/quit.h"
@@ -250,7 +251,8 @@ void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item)
         Berechne();
     else if (name == u"ToolItemLeeren")
         Leeren();
-    // ToolItemWinkelUmrechner: the converter window comes later.
+    else if (name == u"ToolItemWinkelUmrechner")
+        Window2::instance().Zeige(this);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "solver/kontext_fixture.h"
 #include "test_support.h"
 
+#include <cctype>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "platform/quit.h"
 #include "platform/textnum.h"
 #include "platform/verankerung.h"
+#include "toolbar/toolbar_menues.h"
 #include "units/winkeleinheiten.h"
 
 #include <QApplication>
@@ -247,52 +248,44 @@ void Window1::Zorv_Splitter1_Opening(Zorv_Splitter* splitter)
 void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item)
 {
     const QString name = item->objectName();
-    if (name == u"ToolItemBerechnen")
+    if (name == u"ToolItemBerechnen") {
         Berechne();
-    else if (name == u"ToolItemLeeren")
+    } else if (name == u"ToolItemRandom") {
+        // Cleared first, so that the calculation sees the random set alone.
         Leeren();
-    else if (name == u"ToolItemWinkelUmrechner")
+        FülleZufälligeDreieckswerte();
+        Berechne();
+    } else if (name == u"ToolItemLeeren") {
+        Leeren();
+    } else if (name == u"ToolItemWinkelUmrechner") {
         Window2::instance().Zeige(this);
-}
-
-namespace {
-
-const QStringList SchriftGroessenWerte{"10", "12", "14", "16", "18", "20", "22", "26", "30"};
-const QStringList DezimalstellenWerte{"0", "1", "2", "3", "4", "5", "6", "7", "8"};
-
-// A new drop-down menu; the entry that reads as the current value is checked.
-QMenu* BaueMenü(const QStringList& werte, int aktuell)
-{
-    auto* menu = new QMenu;
-    for (const QString& text : werte) {
-        QAction* eintrag = menu->addAction(text);
-        if (Val(text) == static_cast<double>(aktuell)) {
-            eintrag->setCheckable(true);
-            eintrag->setChecked(true);
-        }
     }
-    return menu;
 }
 
-} // namespace
+void Window1::FülleZufälligeDreieckswerte()
+{
+    ::FülleZufälligeDreieckswerte(*this, Rnd);
+}
 
 void Window1::ErneuereSchriftgrössenItem()
 {
     if (!Toolbar11 || !Toolbar11->ToolItemSchriftgrösse)
         return;
-    Toolbar11->setItemMenu(Toolbar11->ToolItemSchriftgrösse, BaueMenü(SchriftGroessenWerte, SchriftGroesse));
+    Toolbar11->setItemMenu(Toolbar11->ToolItemSchriftgrösse, BaueMenü(SchriftGroessenWerte(), SchriftGroesse));
     Toolbar11->ToolItemSchriftgrösse->setText(QStringLiteral("Schriftgrösse: ") + Str(SchriftGroesse));
 }
 
 void Window1::Toolbar11_MenuItemSelected(Toolbar1* toolbar, QAction* item, QAction* entry)
 {
+    if (!item || !entry)
+        return;
     const QString name = item->objectName();
     if (name == u"ToolItemSchriftgrösse")
         SchriftGroesse = static_cast<int>(std::trunc(Val(entry->text())));
     else if (name == u"ToolItemDezimal")
         Dezimalstellen = static_cast<int>(std::trunc(Val(entry->text())));
     ErneuereSchriftgrössenItem();
-    toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte, Dezimalstellen));
+    toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte(), Dezimalstellen));
     toolbar->ToolItemDezimal->setText(QStringLiteral("Dezimalstellen: ") + Str(Dezimalstellen));
     if (ValidiereAlleFormeln())
         Canvas1->update();
@@ -302,7 +295,7 @@ void Window1::Toolbar11_Opening(Toolbar1* toolbar)
 {
     ErneuereSchriftgrössenItem();
     if (toolbar->ToolItemDezimal) {
-        toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte, Dezimalstellen));
+        toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte(), Dezimalstellen));
         toolbar->ToolItemDezimal->setText(Str(Dezimalstellen) + QStringLiteral(" Dezimalstellen"));
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/text_field.h"
 #include "solver/rechner_kontext.h"
 #include "toolbar/toolbar1.h"
+#include "toolbar/zufallswerte.h"
 #include "widgets/zorv_splitter.h"
 
 #include <QCheckBox>
@@ -126,6 +127,10 @@ public:
     virtual double KonvertiereWinkelZuGon(const QString& text, const QString& einheit);
     virtual double KonvertiereWinkelZuTextField(double radiant, const QString& einheit);
     virtual void Leeren();
+    // Random example values for the current mode, drawn from Rnd.
+    virtual void FülleZufälligeDreieckswerte();
+    // Source of the random draws; tests replace it with scripted ones.
+    Zufallsquelle Rnd = ::Rnd;
     // The toolbar's font-size item rebuilt for SchriftGroesse: its drop-down
     // menu with the current size checked, then its caption. Shared by the
     // toolbar's opening, its menu choices and Shift+wheel over the drawing.

@@ -226,3 +226,20 @@ TEST(DreiecksansichtCanvas, DoubleClickIsAPressThenTheDoubleClick)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DreiecksansichtAbspann, CreditLineAndTheReversal)
+{
+    ZählendesFenster w;
+    EXPECT_EQ(w.lolFake(), w.lolFake());
+    EXPECT_EQ(w.lolFake().size(), 32);
+    EXPECT_TRUE(w.lolFake().contains("Quandel"));
+    EXPECT_EQ(w.lolStringRueckwaerts(""), "");
+    EXPECT_EQ(w.lolStringRueckwaerts("x"), "x");
+    EXPECT_EQ(w.lolStringRueckwaerts("30°a"), "a°03");
+    const QString text = QString::fromUtf8("Winkel 𝛼 = 30°");
+    EXPECT_EQ(w.lolStringRueckwaerts(w.lolStringRueckwaerts(text)), text);
+}
+
+} // namespace

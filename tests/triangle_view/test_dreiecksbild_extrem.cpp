@@ -48,3 +48,37 @@ TEST(DreiecksbildExtrem, HugeTinyAndInfiniteValuesPaintAndReturn)
 }
 
 } // namespace
+
+namespace {
+
+// Fails inside the triangle state, with two states saved.
+class WerfendeGraphics : public PainterGraphics {
+public:
+    using PainterGraphics::PainterGraphics;
+    void FillRoundRectangle(double, double, double, double, double, double) override
+    {
+        throw std::runtime_error("Zeichnen fehlgeschlagen");
+    }
+};
+
+TEST(DreiecksbildExtrem, APaintEndedByAFailureLeavesThePainterBalanced)
+{
+    Dreiecksbild b;
+    b.seiteA = "3";
+    b.seiteB = "4";
+    b.seiteC = "5";
+    b.W = 300;
+    b.H = 200;
+    QImage bild(300, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&bild);
+    try {
+        WerfendeGraphics g(p);
+        MaleDreiecksbild(g, b);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(p.transform().isIdentity());
+    EXPECT_TRUE(p.end());
+}
+
+} // namespace

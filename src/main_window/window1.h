@@ -18,8 +18,10 @@
 #include <array>
 #include <memory>
 
+class Graphics;
 class QPainter;
 class Verankerung;
+struct Ansicht;
 
 class Window1 : public QMainWindow, public RechnerKontext {
     Q_OBJECT
@@ -117,7 +119,7 @@ public:
     virtual void Berechne();
     virtual void BerechneAllgemeinesDreieck();
     virtual void BerechneRechtwinkligesDreieck();
-    virtual void DrawTextWithBackground(QPainter& g, const QString& text, double x, double y,
+    virtual void DrawTextWithBackground(Graphics& g, const QString& text, double x, double y,
                                         const QColor& farbe);
     virtual double HoleEinheitsMax(const QString& einheit);
     virtual QString HoleWinkelEinheit(QComboBox* popup);
@@ -136,6 +138,7 @@ public:
     // toolbar's opening, its menu choices and Shift+wheel over the drawing.
     void ErneuereSchriftgrössenItem();
     virtual QString lolFake();
+    QString lolStringRueckwaerts(const QString& text);
     virtual bool ValidiereAlleFormeln();
     virtual void ÜberprüfeUndDeaktiviereLeereFelder(bool alleAktivieren);
 
@@ -172,6 +175,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The view state as the gestures take it, and back.
+    Ansicht ansicht() const;
+    void übernimm(const Ansicht& a);
+
     bool IsEventImplemented(const QString& name) const;
 
     QWidget* m_inhalt = nullptr;

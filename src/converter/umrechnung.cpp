@@ -14,6 +14,9 @@ namespace {
 // Window2.Pi: every converter formula uses this value, not the full constant.
 constexpr double Pi = 3.14159265359;
 
+const QString EinheitGMS = QStringLiteral("Grad, Minute, Sekunde");
+const QString EinheitGNN = QStringLiteral("Gon, Neuminute, Neusekunde");
+
 QString u8(const char* text)
 {
     return QString::fromUtf8(text);

@@ -216,8 +216,8 @@ const QStringList& UmrechnerEinheiten()
                                       QStringLiteral("Bogensekunde"),
                                       QStringLiteral("NATO Mil (Artillerie ‰)"),
                                       QStringLiteral("Sowjetischer Mil"),
-                                      EinheitGNN,
-                                      EinheitGMS};
+                                      QStringLiteral("Gon, Neuminute, Neusekunde"),
+                                      QStringLiteral("Grad, Minute, Sekunde")};
     return namen;
 }
 

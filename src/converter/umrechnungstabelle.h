@@ -10,9 +10,6 @@
 // The ten unit names in the popups' order.
 const QStringList& UmrechnerEinheiten();
 
-inline const QString EinheitGMS = QStringLiteral("Grad, Minute, Sekunde");
-inline const QString EinheitGNN = QStringLiteral("Gon, Neuminute, Neusekunde");
-
 // What the report's tail needs of an input unit: the full turn that is its
 // maximum, the word of the maximum message and the description for the hint.
 // The compound units share the row of "Grad" or "Gon".

@@ -3,11 +3,9 @@
 // and "Gon, Neuminute, Neusekunde" the marks cannot be typed; the space bar
 // (or a digit where the number behind a mark is full) appends the next one.
 
-#include <QString>
+#include "converter/umrechnungstabelle.h"
 
-// The converter's two compound units, as their popup rows read.
-inline const QString EinheitGMS = QStringLiteral("Grad, Minute, Sekunde");
-inline const QString EinheitGonNeu = QStringLiteral("Gon, Neuminute, Neusekunde");
+#include <QString>
 
 // The outcome of one key in the converter's input field.
 struct Eingabehilfe {

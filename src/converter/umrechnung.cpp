@@ -14,9 +14,6 @@ namespace {
 // Window2.Pi: every converter formula uses this value, not the full constant.
 constexpr double Pi = 3.14159265359;
 
-const QString EinheitGMS = QStringLiteral("Grad, Minute, Sekunde");
-const QString EinheitGNN = QStringLiteral("Gon, Neuminute, Neusekunde");
-
 QString u8(const char* text)
 {
     return QString::fromUtf8(text);
@@ -57,7 +54,7 @@ public:
     // A simple unit into a compound one.
     void zerlegung(const Zerlegungszeile& zeile, Fall& fall) const
     {
-        const bool gon = u8(zeile.nach) == EinheitGNN;
+        const bool gon = u8(zeile.nach) == EinheitGonNeu;
         const double D = zeile.formel(fall.wert, Pi);
         const Zerlegung z = Zerlege(D, gon ? 100 : 60);
         const QString mal = gon ? QStringLiteral(") * 100 = ") : QStringLiteral(") * 60 = ");
@@ -82,7 +79,7 @@ public:
     // whole parts, into any of the ten units.
     void ausZusammengesetzt(const QString& eingabe, const QString& von, const QString& nach, Fall& fall) const
     {
-        const bool gon = von == EinheitGNN;
+        const bool gon = von == EinheitGonNeu;
         const Winkelteile teile = TeileWinkeltext(eingabe, gon ? GonSymbole() : GradSymbole());
         const qint64 haupt = GanzzahlAus(Val(teile.haupt));
         qint64 minuten = teile.hatMinuten ? GanzzahlAus(Val(teile.minuten)) : 0;
@@ -108,7 +105,7 @@ public:
         if (nach == von) {
             fall.ergebnis = fall.wert;
             weg += EndOfLine + QStringLiteral("• Keine Umrechnung erforderlich.");
-        } else if (nach == EinheitGNN || nach == EinheitGMS) {
+        } else if (nach == EinheitGonNeu || nach == EinheitGMS) {
             zerlegungZusammengesetzt(gon, fall);
         } else if (const Formelzeile* zeile = FormelzeileFür(von, nach)) {
             weg += EndOfLine;
@@ -169,7 +166,7 @@ void berechne(UmrechnerAnzeige& anzeige, const QString& eingabe, const QString& 
 
     const Bericht bericht(anzeige);
     Fall fall;
-    const bool zusammengesetzt = von == EinheitGMS || von == EinheitGNN;
+    const bool zusammengesetzt = von == EinheitGMS || von == EinheitGonNeu;
     if (zusammengesetzt) {
         QString log;
         if (!WinkelParse(eingabe, fall.wert, von, log)) {

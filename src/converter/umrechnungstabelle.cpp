@@ -216,8 +216,8 @@ const QStringList& UmrechnerEinheiten()
                                       QStringLiteral("Bogensekunde"),
                                       QStringLiteral("NATO Mil (Artillerie ‰)"),
                                       QStringLiteral("Sowjetischer Mil"),
-                                      QStringLiteral("Gon, Neuminute, Neusekunde"),
-                                      QStringLiteral("Grad, Minute, Sekunde")};
+                                      EinheitGonNeu,
+                                      EinheitGMS};
     return namen;
 }
 

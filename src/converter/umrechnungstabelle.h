@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+// The converter's two compound units, as their popup rows read.
+inline const QString EinheitGMS = QStringLiteral("Grad, Minute, Sekunde");
+inline const QString EinheitGonNeu = QStringLiteral("Gon, Neuminute, Neusekunde");
+
 // The ten unit names in the popups' order.
 const QStringList& UmrechnerEinheiten();
 

@@ -3,6 +3,7 @@
 #include "converter/eingabehilfe.h"
 #include "converter/umrechnung.h"
 #include "main_window/window1.h"
+#include "platform/feldfarben.h"
 #include "platform/guard.h"
 #include "platform/keyboard.h"
 #include "platform/verankerung.h"
@@ -16,19 +17,6 @@ namespace {
 
 constexpr QSize DesignGröße(850, 406);
 
-const QStringList UmrechnerEinheiten{
-    QStringLiteral("Gon"),
-    QStringLiteral("Grad"),
-    QStringLiteral("Radiant"),
-    QStringLiteral("Umdrehung"),
-    QStringLiteral("Bogenminute"),
-    QStringLiteral("Bogensekunde"),
-    QStringLiteral("NATO Mil (Artillerie ‰)"),
-    QStringLiteral("Sowjetischer Mil"),
-    EinheitGonNeu,
-    EinheitGMS,
-};
-
 // A control the window must have; its absence is a fault, not a state.
 template <class T>
 T* nötig(T* control)
@@ -36,15 +24,6 @@ T* nötig(T* control)
     if (!control)
         throw std::runtime_error("NilObjectException");
     return control;
-}
-
-void setzeFarben(QWidget* w, const QColor& hintergrund, const QColor& text)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, hintergrund);
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-        p.setColor(g, QPalette::Text, text);
-    w->setPalette(p);
 }
 
 } // namespace
@@ -197,7 +176,7 @@ void Window2::_CreateControls0()
         gebaut[i] = popup;
         popup->setObjectName(QString::fromUtf8(d.name));
         popup->setGeometry(176, d.top, 224, 22);
-        popup->addItems(UmrechnerEinheiten);
+        popup->addItems(UmrechnerEinheiten());
         popup->setCurrentIndex(d.zeile);
         anker(popup, false, false);
         const auto handler = d.handler;

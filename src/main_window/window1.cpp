@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/main_menu_bar.h"
 #include "converter/window2.h"
+#include "platform/feldfarben.h"
 #include "platform/guard.h"
 #include "platform/keyboard.h"
 #include "platform/quit.h"
@@ -21,15 +22,6 @@ namespace {
 
 // Size of the content area that the design geometries are laid out for.
 constexpr QSize DesignGröße(950, 800);
-
-void setzeFarben(QWidget* w, const QColor& hintergrund, const QColor& text)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, hintergrund);
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-        p.setColor(g, QPalette::Text, text);
-    w->setPalette(p);
-}
 
 } // namespace
 

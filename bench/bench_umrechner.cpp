@@ -1,69 +1,28 @@
-// One keystroke in the converter: the input text changes, the conversion
-// runs and the report is written into a real text area, laid out and painted.
-#include "converter/umrechnung.h"
-#include "platform/text_area.h"
+// One keystroke in the converter window: the input text changes, the window
+// converts and writes its report, and the window is painted.
+#include "converter/window2.h"
+#include "main_window/window1.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
-#include <QWidget>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
-class BenchAnzeige : public UmrechnerAnzeige {
-public:
-    BenchAnzeige()
-    {
-        auto* layout = new QVBoxLayout(&fenster);
-        eingabe = new QLineEdit(&fenster);
-        ausgabe = new QLineEdit(&fenster);
-        beschreibung = new QLabel(&fenster);
-        beschreibung->setWordWrap(true);
-        bereich = new TextArea(&fenster);
-        bereich->setReadOnly(true);
-        bereich->setFontPixelSize(16);
-        layout->addWidget(eingabe);
-        layout->addWidget(ausgabe);
-        layout->addWidget(beschreibung);
-        layout->addWidget(bereich);
-        fenster.resize(600, 500);
-        fenster.show();
-        sink = std::make_unique<TextAreaSink>(*bereich);
-    }
-
-    TextSink& TextAreaAusgabe() override { return *sink; }
-    void setAusgabe(const QString& text) override { ausgabe->setText(text); }
-    void setBeschreibung(const QString& text) override { beschreibung->setText(text); }
-    int dezimalstellen() const override { return 4; }
-
-    void tippe(const QString& text, const QString& von, const QString& nach)
-    {
-        eingabe->setText(text);
-        BerechneUndZeige(*this, eingabe->text(), von, nach, *sink);
-        fenster.repaint();
-    }
-
-    QWidget fenster;
-    QLineEdit* eingabe = nullptr;
-    QLineEdit* ausgabe = nullptr;
-    QLabel* beschreibung = nullptr;
-    TextArea* bereich = nullptr;
-    std::unique_ptr<TextAreaSink> sink;
-};
-
 void Tastendruck(benchmark::State& state, const char* a, const char* b, const char* von, const char* nach)
 {
-    BenchAnzeige anzeige;
+    Window1::instance(); // the report reads the main window's decimal places
+    Window2 fenster;
+    fenster.show();
+    fenster.PopupMenuEingabe()->setCurrentText(QString::fromUtf8(von));
+    fenster.PopupMenuAusgabe()->setCurrentText(QString::fromUtf8(nach));
     const QString texte[2] = {QString::fromUtf8(a), QString::fromUtf8(b)};
-    const QString vonEinheit = QString::fromUtf8(von);
-    const QString nachEinheit = QString::fromUtf8(nach);
     int i = 0;
     for (auto _ : state) {
-        anzeige.tippe(texte[i], vonEinheit, nachEinheit);
+        fenster.TextFieldEingabe()->setText(texte[i]);
+        fenster.repaint();
         i ^= 1;
     }
+    if (fenster.TextAreaAusgabe()->toPlainText().startsWith(QStringLiteral("Fehler bei")))
+        state.SkipWithError("the conversion failed");
 }
 
 void BM_UmrechnerTastendruck_GradInGon(benchmark::State& state)

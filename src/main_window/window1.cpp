@@ -2,11 +2,14 @@
 
 #include "app/app.h"
 #include "app/main_menu_bar.h"
+#include "converter/window2.h"
+#include "platform/feldfarben.h"
 #include "platform/guard.h"
 #include "platform/keyboard.h"
 #include "platform/quit.h"
 #include "platform/textnum.h"
 #include "platform/verankerung.h"
+#include "toolbar/toolbar_menues.h"
 #include "units/winkeleinheiten.h"
 
 #include <QApplication>
@@ -19,15 +22,6 @@ namespace {
 
 // Size of the content area that the design geometries are laid out for.
 constexpr QSize DesignGröße(950, 800);
-
-void setzeFarben(QWidget* w, const QColor& hintergrund, const QColor& text)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, hintergrund);
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-        p.setColor(g, QPalette::Text, text);
-    w->setPalette(p);
-}
 
 } // namespace
 
@@ -246,51 +240,44 @@ void Window1::Zorv_Splitter1_Opening(Zorv_Splitter* splitter)
 void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item)
 {
     const QString name = item->objectName();
-    if (name == u"ToolItemBerechnen")
+    if (name == u"ToolItemBerechnen") {
         Berechne();
-    else if (name == u"ToolItemLeeren")
+    } else if (name == u"ToolItemRandom") {
+        // Cleared first, so that the calculation sees the random set alone.
         Leeren();
-    // ToolItemWinkelUmrechner: the converter window comes later.
-}
-
-namespace {
-
-const QStringList SchriftGroessenWerte{"10", "12", "14", "16", "18", "20", "22", "26", "30"};
-const QStringList DezimalstellenWerte{"0", "1", "2", "3", "4", "5", "6", "7", "8"};
-
-// A new drop-down menu; the entry that reads as the current value is checked.
-QMenu* BaueMenü(const QStringList& werte, int aktuell)
-{
-    auto* menu = new QMenu;
-    for (const QString& text : werte) {
-        QAction* eintrag = menu->addAction(text);
-        if (Val(text) == static_cast<double>(aktuell)) {
-            eintrag->setCheckable(true);
-            eintrag->setChecked(true);
-        }
+        FülleZufälligeDreieckswerte();
+        Berechne();
+    } else if (name == u"ToolItemLeeren") {
+        Leeren();
+    } else if (name == u"ToolItemWinkelUmrechner") {
+        Window2::instance().Zeige(this);
     }
-    return menu;
 }
 
-} // namespace
+void Window1::FülleZufälligeDreieckswerte()
+{
+    ::FülleZufälligeDreieckswerte(*this, Rnd);
+}
 
 void Window1::ErneuereSchriftgrössenItem()
 {
     if (!Toolbar11 || !Toolbar11->ToolItemSchriftgrösse)
         return;
-    Toolbar11->setItemMenu(Toolbar11->ToolItemSchriftgrösse, BaueMenü(SchriftGroessenWerte, SchriftGroesse));
+    Toolbar11->setItemMenu(Toolbar11->ToolItemSchriftgrösse, BaueMenü(SchriftGroessenWerte(), SchriftGroesse));
     Toolbar11->ToolItemSchriftgrösse->setText(QStringLiteral("Schriftgrösse: ") + Str(SchriftGroesse));
 }
 
 void Window1::Toolbar11_MenuItemSelected(Toolbar1* toolbar, QAction* item, QAction* entry)
 {
+    if (!item || !entry)
+        return;
     const QString name = item->objectName();
     if (name == u"ToolItemSchriftgrösse")
         SchriftGroesse = static_cast<int>(std::trunc(Val(entry->text())));
     else if (name == u"ToolItemDezimal")
         Dezimalstellen = static_cast<int>(std::trunc(Val(entry->text())));
     ErneuereSchriftgrössenItem();
-    toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte, Dezimalstellen));
+    toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte(), Dezimalstellen));
     toolbar->ToolItemDezimal->setText(QStringLiteral("Dezimalstellen: ") + Str(Dezimalstellen));
     if (ValidiereAlleFormeln())
         Canvas1->update();
@@ -300,7 +287,7 @@ void Window1::Toolbar11_Opening(Toolbar1* toolbar)
 {
     ErneuereSchriftgrössenItem();
     if (toolbar->ToolItemDezimal) {
-        toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte, Dezimalstellen));
+        toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte(), Dezimalstellen));
         toolbar->ToolItemDezimal->setText(Str(Dezimalstellen) + QStringLiteral(" Dezimalstellen"));
     }
 }

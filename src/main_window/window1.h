@@ -8,6 +8,7 @@
 #include "platform/text_field.h"
 #include "solver/rechner_kontext.h"
 #include "toolbar/toolbar1.h"
+#include "toolbar/zufallswerte.h"
 #include "widgets/zorv_splitter.h"
 
 #include <QCheckBox>
@@ -17,8 +18,10 @@
 #include <array>
 #include <memory>
 
+class Graphics;
 class QPainter;
 class Verankerung;
+struct Ansicht;
 
 class Window1 : public QMainWindow, public RechnerKontext {
     Q_OBJECT
@@ -116,7 +119,7 @@ public:
     virtual void Berechne();
     virtual void BerechneAllgemeinesDreieck();
     virtual void BerechneRechtwinkligesDreieck();
-    virtual void DrawTextWithBackground(QPainter& g, const QString& text, double x, double y,
+    virtual void DrawTextWithBackground(Graphics& g, const QString& text, double x, double y,
                                         const QColor& farbe);
     virtual double HoleEinheitsMax(const QString& einheit);
     virtual QString HoleWinkelEinheit(QComboBox* popup);
@@ -126,11 +129,16 @@ public:
     virtual double KonvertiereWinkelZuGon(const QString& text, const QString& einheit);
     virtual double KonvertiereWinkelZuTextField(double radiant, const QString& einheit);
     virtual void Leeren();
+    // Random example values for the current mode, drawn from Rnd.
+    virtual void FülleZufälligeDreieckswerte();
+    // Source of the random draws; tests replace it with scripted ones.
+    Zufallsquelle Rnd = ::Rnd;
     // The toolbar's font-size item rebuilt for SchriftGroesse: its drop-down
     // menu with the current size checked, then its caption. Shared by the
     // toolbar's opening, its menu choices and Shift+wheel over the drawing.
     void ErneuereSchriftgrössenItem();
     virtual QString lolFake();
+    QString lolStringRueckwaerts(const QString& text);
     virtual bool ValidiereAlleFormeln();
     virtual void ÜberprüfeUndDeaktiviereLeereFelder(bool alleAktivieren);
 
@@ -167,6 +175,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The view state as the gestures take it, and back.
+    Ansicht ansicht() const;
+    void übernimm(const Ansicht& a);
+
     bool IsEventImplemented(const QString& name) const;
 
     QWidget* m_inhalt = nullptr;

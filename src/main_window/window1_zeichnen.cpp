@@ -1,12 +1,142 @@
-// The triangle view on Canvas1.
+// The triangle view on Canvas1: the handlers hand the field texts and the
+// view state to the painting and the gestures of triangle_view.
 #include "main_window/window1.h"
 
-void Window1::Canvas1_Paint(Canvas*, QPainter&) {}
+#include "platform/keyboard.h"
+#include "platform/painter_graphics.h"
+#include "triangle_view/ansicht.h"
+#include "triangle_view/dreiecksbild.h"
+
+#include <QPainter>
+#include <array>
+
+Ansicht Window1::ansicht() const
+{
+    Ansicht a;
+    a.zoom = zoom;
+    a.currentOffsetX = currentOffsetX;
+    a.currentOffsetY = currentOffsetY;
+    a.Rotation = Rotation;
+    a.spiegeln = spiegeln;
+    a.isDragging = isDragging;
+    a.isRotating = isRotating;
+    a.dragStartX = dragStartX;
+    a.dragStartY = dragStartY;
+    a.rotationStartY = rotationStartY;
+    return a;
+}
+
+void Window1::übernimm(const Ansicht& a)
+{
+    zoom = a.zoom;
+    currentOffsetX = a.currentOffsetX;
+    currentOffsetY = a.currentOffsetY;
+    Rotation = a.Rotation;
+    spiegeln = a.spiegeln;
+    isDragging = a.isDragging;
+    isRotating = a.isRotating;
+    dragStartX = static_cast<int>(a.dragStartX);
+    dragStartY = static_cast<int>(a.dragStartY);
+    rotationStartY = static_cast<int>(a.rotationStartY);
+}
+
+void Window1::Canvas1_Paint(Canvas*, QPainter& painter)
+{
+    // Pops whatever a failed paint left saved when it goes.
+    PainterGraphics g(painter);
+    Dreiecksbild bild;
+    bild.seiteA = TextFieldSeiteA->text();
+    bild.seiteB = TextFieldSeiteB->text();
+    bild.seiteC = TextFieldSeiteC->text();
+    bild.alpha = TextFieldWinkelAlpha->text();
+    bild.beta = TextFieldWinkelBeta->text();
+    bild.gamma = TextFieldWinkelGamma->text();
+    bild.einheitAlpha = PopupMenuWinkelAlpha->currentText();
+    bild.einheitBeta = PopupMenuWinkelBeta->currentText();
+    bild.einheitGamma = PopupMenuWinkelGamma->currentText();
+    bild.W = Canvas1->width();
+    bild.H = Canvas1->height();
+    bild.ansicht = ansicht();
+    bild.SchriftGroesse = SchriftGroesse;
+    bild.Dezimalstellen = Dezimalstellen;
+    bild.Pi = Pi;
+    bild.lolFake = [this] { return lolFake(); };
+    MaleDreiecksbild(g, bild);
+}
+
 void Window1::Canvas1_Opening(Canvas* canvas) { canvas->update(); }
-bool Window1::Canvas1_MouseWheel(Canvas*, int, int, int, int) { return true; }
-bool Window1::Canvas1_MouseDown(Canvas*, int, int) { return true; }
-void Window1::Canvas1_MouseUp(Canvas*, int, int) {}
-void Window1::Canvas1_MouseDrag(Canvas*, int, int) {}
-void Window1::Canvas1_DoublePressed(Canvas*, int, int) {}
-void Window1::DrawTextWithBackground(QPainter&, const QString&, double, double, const QColor&) {}
-QString Window1::lolFake() { return {}; }
+
+bool Window1::Canvas1_MouseWheel(Canvas* canvas, int, int, int deltaX, int deltaY)
+{
+    const bool shift = Keyboard::AsyncShiftKey();
+    // Some systems turn the wheel into a horizontal one while Shift is held.
+    const int richtung = shift && deltaY == 0 ? deltaX : deltaY;
+    Ansicht a = ansicht();
+    const Gesten::Rad was = Gesten::Mausrad(a, SchriftGroesse, shift, richtung);
+    übernimm(a);
+    if (was == Gesten::Rad::Schriftgrösse)
+        ErneuereSchriftgrössenItem();
+    canvas->update();
+    return true;
+}
+
+bool Window1::Canvas1_MouseDown(Canvas* canvas, int x, int y)
+{
+    Ansicht a = ansicht();
+    Gesten::Druck(a, x, y, canvas->isContextualClick());
+    übernimm(a);
+    return true;
+}
+
+void Window1::Canvas1_MouseUp(Canvas*, int, int)
+{
+    Ansicht a = ansicht();
+    Gesten::Loslassen(a);
+    übernimm(a);
+}
+
+void Window1::Canvas1_MouseDrag(Canvas* canvas, int x, int y)
+{
+    Ansicht a = ansicht();
+    const bool neu = Gesten::Ziehen(a, x, y, [] { return Keyboard::AsyncShiftKey(); });
+    übernimm(a);
+    if (neu)
+        canvas->update();
+}
+
+void Window1::Canvas1_DoublePressed(Canvas* canvas, int, int)
+{
+    Ansicht a = ansicht();
+    Gesten::Doppelklick(a, Keyboard::AsyncControlKey());
+    übernimm(a);
+    canvas->update();
+}
+
+void Window1::DrawTextWithBackground(Graphics& g, const QString& text, double x, double y, const QColor& farbe)
+{
+    ::DrawTextWithBackground(g, text, x, y, farbe);
+}
+
+QString Window1::lolFake()
+{
+    // "(c) Quandel Trigonometrierechner", kept as character codes only.
+    static constexpr std::array<char16_t, 32> codes = {
+        40, 99, 41, 32, 81, 117, 97, 110, 100, 101, 108, 32, 84, 114, 105, 103,
+        111, 110, 111, 109, 101, 116, 114, 105, 101, 114, 101, 99, 104, 110, 101, 114};
+    QString text;
+    for (char16_t code : codes)
+        text = text + QChar(code);
+    return text;
+}
+
+QString Window1::lolStringRueckwaerts(const QString& text)
+{
+    // Whole characters, not UTF-16 units: a surrogate pair stays in order.
+    QString ergebnis;
+    const QList<uint> zeichen = text.toUcs4();
+    for (qsizetype i = zeichen.size() - 1; i >= 0; --i) {
+        const char32_t c = zeichen[i];
+        ergebnis += QString::fromUcs4(&c, 1);
+    }
+    return ergebnis;
+}

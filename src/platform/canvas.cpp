@@ -7,6 +7,8 @@
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // The right button rotates the drawing; no context menu, not even the parent's.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void Canvas::paintEvent(QPaintEvent*)
@@ -55,6 +57,9 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // Qt sends the second press of a double click as this event alone: it is
+    // a press as well, then the double click.
+    mousePressEvent(event);
     const QPoint pos = event->position().toPoint();
     if (doublePressed)
         doublePressed(pos.x(), pos.y());

@@ -1,5 +1,7 @@
 #include "toolbar/toolbar1.h"
 
+#include "toolbar/toolbar_icons.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
@@ -14,16 +16,23 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent)
     setMovable(false);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The pictures come in 22 and 32 pixels: 22 is drawn unscaled at 1x.
+    setIconSize(QSize(22, 22));
 
-    ToolItemBerechnen = addItem(QStringLiteral("ToolItemBerechnen"), QStringLiteral("Berechnen"), PushButton);
-    ToolItemLeeren = addItem(QStringLiteral("ToolItemLeeren"), QStringLiteral("Alles Leeren"), PushButton);
+    ToolItemBerechnen = addItem(QStringLiteral("ToolItemBerechnen"), QStringLiteral("Berechnen"), PushButton,
+                                accessories_calculator_accessories_calculator);
+    ToolItemLeeren = addItem(QStringLiteral("ToolItemLeeren"), QStringLiteral("Alles Leeren"), PushButton,
+                             edit_clear_clear_edit);
     ToolItem3 = addItem(QStringLiteral("ToolItem3"), QStringLiteral("Untitled"), Separator);
     ToolItem1 = addItem(QStringLiteral("ToolItem1"), QStringLiteral("Untitled"), FlexibleSpace);
-    ToolItemSchriftgrösse = addItem(QStringLiteral("ToolItemSchriftgrösse"), QStringLiteral("Schriftgrösse"), DropDownMenu);
-    ToolItemDezimal = addItem(QStringLiteral("ToolItemDezimal"), QStringLiteral("Dezimalstellen"), DropDownMenu);
+    ToolItemSchriftgrösse = addItem(QStringLiteral("ToolItemSchriftgrösse"), QStringLiteral("Schriftgrösse"),
+                                    DropDownMenu, generic_font_font_generic_x);
+    ToolItemDezimal = addItem(QStringLiteral("ToolItemDezimal"), QStringLiteral("Dezimalstellen"), DropDownMenu,
+                              search_search_system_system);
     ToolItem6 = addItem(QStringLiteral("ToolItem6"), QStringLiteral("Untitled"), Separator);
     ToolItem2 = addItem(QStringLiteral("ToolItem2"), QStringLiteral("Untitled"), FlexibleSpace);
-    ToolItemWinkelUmrechner = addItem(QStringLiteral("ToolItemWinkelUmrechner"), QStringLiteral("Winkel Umrechner"), PushButton);
+    ToolItemWinkelUmrechner = addItem(QStringLiteral("ToolItemWinkelUmrechner"), QStringLiteral("Winkel Umrechner"),
+                                      PushButton, edit_find_replace_edit_find_replace);
 
     // The buttons also report the entries of their drop-down menus here;
     // those are no items of the toolbar.
@@ -33,7 +42,8 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent)
     });
 }
 
-QAction* Toolbar1::addItem(const QString& name, const QString& caption, ButtonStyles style)
+QAction* Toolbar1::addItem(const QString& name, const QString& caption, ButtonStyles style,
+                           QIcon (*icon)())
 {
     QAction* item = nullptr;
     switch (style) {
@@ -56,6 +66,8 @@ QAction* Toolbar1::addItem(const QString& name, const QString& caption, ButtonSt
     item->setEnabled(true);
     item->setToolTip(QString());
     item->setProperty(StyleProperty, static_cast<int>(style));
+    if (icon)
+        item->setIcon(icon());
     if (style == DropDownMenu)
         if (auto* button = qobject_cast<QToolButton*>(widgetForAction(item)))
             button->setPopupMode(QToolButton::InstantPopup);

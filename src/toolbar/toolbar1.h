@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QIcon;
 class QMenu;
 
 class Toolbar1 : public QToolBar {
@@ -42,6 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* addItem(const QString& name, const QString& caption, ButtonStyles style);
+    // icon: the item's picture accessor, none for separators and spaces.
+    QAction* addItem(const QString& name, const QString& caption, ButtonStyles style,
+                     QIcon (*icon)() = nullptr);
     QList<QAction*> m_items;
 };

@@ -1,37 +1,51 @@
 #include "widgets/movable_control.h"
 
-MovableControl MovableControl::Operator_Convert(QObject* object)
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Qt keeps geometry in int; a value beyond its range is taken to the nearest
+// end. A size below zero becomes zero, as a widget cannot have one.
+int AlsInt(std::int64_t value)
 {
-    MovableControl m;
-    m.mControl = qobject_cast<QWidget*>(object);
-    return m;
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
-int MovableControl::Left() const { return mControl ? mControl->x() : 0; }
-int MovableControl::Top() const { return mControl ? mControl->y() : 0; }
-int MovableControl::Width() const { return mControl ? mControl->width() : 0; }
-int MovableControl::Height() const { return mControl ? mControl->height() : 0; }
+} // namespace
 
-void MovableControl::setLeft(int value)
+void MovableControl::Operator_Convert(QObject* object)
 {
-    if (mControl)
-        mControl->move(value, mControl->y());
+    // Every control and container is a QWidget; anything else is held as none.
+    mControl = qobject_cast<QWidget*>(object);
 }
 
-void MovableControl::setTop(int value)
+std::int64_t MovableControl::Left() const { return mControl ? mControl->x() : 0; }
+std::int64_t MovableControl::Top() const { return mControl ? mControl->y() : 0; }
+std::int64_t MovableControl::Width() const { return mControl ? mControl->width() : 0; }
+std::int64_t MovableControl::Height() const { return mControl ? mControl->height() : 0; }
+
+void MovableControl::setLeft(std::int64_t value)
 {
     if (mControl)
-        mControl->move(mControl->x(), value);
+        mControl->move(AlsInt(value), mControl->y());
 }
 
-void MovableControl::setWidth(int value)
+void MovableControl::setTop(std::int64_t value)
 {
     if (mControl)
-        mControl->resize(qMax(0, value), mControl->height());
+        mControl->move(mControl->x(), AlsInt(value));
 }
 
-void MovableControl::setHeight(int value)
+void MovableControl::setWidth(std::int64_t value)
 {
     if (mControl)
-        mControl->resize(mControl->width(), qMax(0, value));
+        mControl->resize(std::max(AlsInt(value), 0), mControl->height());
+}
+
+void MovableControl::setHeight(std::int64_t value)
+{
+    if (mControl)
+        mControl->resize(mControl->width(), std::max(AlsInt(value), 0));
 }

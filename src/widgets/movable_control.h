@@ -1,28 +1,40 @@
 #pragma once
 // One control seen by the splitter: its position and size, read and written
-// the same way whatever kind of control it is.
+// the same way whatever kind of control or container it is.
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 
 class MovableControl {
 public:
-    // Wraps any object; anything that is no widget reads as 0 and ignores writes.
-    static MovableControl Operator_Convert(QObject* object);
+    // A wrapper exists only converted from an object; nothing is tested here,
+    // the splitter refuses what is no control before it converts it.
+    explicit MovableControl(QObject* object) : MovableControl() { Operator_Convert(object); }
+    virtual ~MovableControl() = default;
+    MovableControl(const MovableControl&) = default;
+    MovableControl& operator=(const MovableControl&) = default;
 
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
-    void setLeft(int value);
-    void setTop(int value);
-    void setWidth(int value);
-    void setHeight(int value);
+    // Holds `object` from now on instead of what it held before. The control
+    // is held weakly: it belongs to its window, and once it is gone the
+    // wrapper reads 0 and ignores writes.
+    virtual void Operator_Convert(QObject* object);
 
-    QWidget* control() const { return mControl; }
+    // Values pass unchanged, except that Qt keeps geometry in int and never
+    // makes a size negative.
+    std::int64_t Left() const;
+    std::int64_t Top() const;
+    std::int64_t Width() const;
+    std::int64_t Height() const;
+    void setLeft(std::int64_t value);
+    void setTop(std::int64_t value);
+    void setWidth(std::int64_t value);
+    void setHeight(std::int64_t value);
 
 private:
     MovableControl() = default;
+    friend class MovableControlTestZugang;
+
     QPointer<QWidget> mControl;
 };

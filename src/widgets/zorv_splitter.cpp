@@ -5,48 +5,74 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+int AlsInt(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 Zorv_Splitter::Zorv_Splitter(QWidget* parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 300, 300);
+    Layout();
+    CreateControls();
 }
+
+void Zorv_Splitter::Layout()
+{
+    // White is kept as the background colour but not filled: the bar is
+    // transparent apart from its lines.
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Qt::white);
+    setPalette(farben);
+    setAutoFillBackground(false);
+    setGeometry(0, 0, 300, 300);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Zorv_Splitter::CreateControls() {}
 
 bool Zorv_Splitter::CheckControlObject(QObject* object) const
 {
+    // Every control and container is a QWidget.
     return qobject_cast<QWidget*>(object) != nullptr;
 }
 
-void Zorv_Splitter::AddControlAfter(QObject* control, int minimum)
+void Zorv_Splitter::AddControlAfter(QObject* control, std::int64_t minimum)
 {
     if (!CheckControlObject(control))
         throw UnsupportedOperationException("The passed item is not a control or a container");
-    AfterControls.append(MovableControl::Operator_Convert(control));
+    AfterControls.append(MovableControl(control));
     MinAfter = std::max(MinAfter, minimum);
 }
 
-void Zorv_Splitter::AddControlBefore(QObject* control, int minimum)
+void Zorv_Splitter::AddControlBefore(QObject* control, std::int64_t minimum)
 {
     if (!CheckControlObject(control))
         throw UnsupportedOperationException("The passed item is not a control or a container");
-    BeforeControls.append(MovableControl::Operator_Convert(control));
+    BeforeControls.append(MovableControl(control));
     MinBefore = std::max(MinBefore, minimum);
 }
 
-bool Zorv_Splitter::Event_MouseDown(int x, int y)
+bool Zorv_Splitter::Event_MouseDown(std::int64_t x, std::int64_t y)
 {
     StartX = x;
     StartY = y;
     return true;
 }
 
-void Zorv_Splitter::Event_MouseDrag(int x, int y)
+void Zorv_Splitter::Event_MouseDrag(std::int64_t x, std::int64_t y)
 {
-    const int w = width();
-    const int h = height();
+    const std::int64_t w = width();
+    const std::int64_t h = height();
     if (w != h) {
         const bool senkrecht = w < h;
-        const int d = senkrecht ? x - StartX : y - StartY;
+        std::int64_t d = senkrecht ? x - StartX : y - StartY;
         auto größe = [senkrecht](const MovableControl& c) {
             return senkrecht ? c.Width() : c.Height();
         };
@@ -60,6 +86,14 @@ void Zorv_Splitter::Event_MouseDrag(int x, int y)
             for (const MovableControl& c : AfterControls)
                 if (größe(c) <= MinAfter)
                     return;
+        // But never below zero: one fast movement would otherwise push a pane
+        // to a negative size and the bar past the far edge of that pane.
+        if (d < 0)
+            for (const MovableControl& c : BeforeControls)
+                d = std::max(d, -größe(c));
+        if (d > 0)
+            for (const MovableControl& c : AfterControls)
+                d = std::min(d, größe(c));
         for (MovableControl& c : BeforeControls) {
             if (senkrecht)
                 c.setWidth(c.Width() + d);
@@ -76,12 +110,12 @@ void Zorv_Splitter::Event_MouseDrag(int x, int y)
             }
         }
         if (senkrecht)
-            move(this->x() + d, this->y());
+            move(AlsInt(this->x() + d), this->y());
         else
-            move(this->x(), this->y() + d);
+            move(this->x(), AlsInt(this->y() + d));
     }
     if (SplitterMoved)
-        SplitterMoved();
+        SplitterMoved(this);
 }
 
 void Zorv_Splitter::Event_MouseEnter()
@@ -100,12 +134,16 @@ void Zorv_Splitter::Event_Paint(QPainter& g)
     const int h = height();
     const QColor hell(224, 224, 224);
     const QColor dunkel(160, 160, 160);
+    // Only the colour changes; the pen is otherwise the one handed over.
     auto linie = [&g](const QColor& farbe, int x1, int y1, int x2, int y2) {
-        g.setPen(farbe);
+        QPen stift = g.pen();
+        stift.setColor(farbe);
+        g.setPen(stift);
         g.drawLine(QLineF(x1, y1, x2, y2));
     };
     linie(hell, 0, h - 3, w, h - 3);
     linie(dunkel, 0, h - 2, w, h - 2);
+    // Truncated toward zero, not floored: a bar 13 wide puts the grip at -8.
     const int x0 = static_cast<int>((w - 30) * 0.5);
     const int y0 = static_cast<int>(h * 0.5 - 3);
     linie(hell, x0, y0, x0 + 30, y0);
@@ -122,6 +160,7 @@ void Zorv_Splitter::mousePressEvent(QMouseEvent* event)
 
 void Zorv_Splitter::mouseMoveEvent(QMouseEvent* event)
 {
+    // A move with no button held is no drag.
     if (event->buttons() == Qt::NoButton)
         return;
     const QPoint p = event->position().toPoint();
@@ -141,5 +180,7 @@ void Zorv_Splitter::leaveEvent(QEvent*)
 void Zorv_Splitter::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
+    // Crisp one-unit lines on whole rows.
+    g.setRenderHint(QPainter::Antialiasing, false);
     RunGuarded("Zorv_Splitter.Paint", [&] { Event_Paint(g); });
 }

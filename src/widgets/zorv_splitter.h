@@ -1,14 +1,20 @@
 #pragma once
 // A bar between two groups of controls. Dragging it resizes the controls
-// before it and moves and resizes those after it; a side whose control has
-// come down to the side's minimum refuses to shrink further.
+// before it and moves and resizes those after it, so that their far edges
+// stay; a side whose control has come down to the side's minimum refuses to
+// shrink further. Our own widget rather than QSplitter: the panes are moved,
+// not laid out, each side has its own minimum, and the one step that passes
+// the minimum test may overshoot it.
 
 #include "widgets/movable_control.h"
 
 #include <QList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
+
+class QPainter;
 
 class UnsupportedOperationException : public std::runtime_error {
 public:
@@ -21,22 +27,30 @@ class Zorv_Splitter : public QWidget {
 public:
     explicit Zorv_Splitter(QWidget* parent = nullptr);
 
-    int MinAfter = 100;
-    int MinBefore = 100;
+    // Minimum size of each control on a side: the height for a horizontal
+    // bar, the width for a vertical one.
+    std::int64_t MinAfter = 100;
+    std::int64_t MinBefore = 100;
 
-    // Register a pane; the side's minimum rises to `minimum` when that is
-    // larger. Anything that is no widget throws UnsupportedOperationException.
-    virtual void AddControlAfter(QObject* control, int minimum);
-    virtual void AddControlBefore(QObject* control, int minimum);
+    // Applies the class's own look and geometry; a holder's values come after.
+    virtual void Layout();
+    // The bar has no child controls.
+    virtual void CreateControls();
 
-    // Raised after every drag step that was not refused.
-    std::function<void()> SplitterMoved;
-
-    virtual bool Event_MouseDown(int x, int y);
-    virtual void Event_MouseDrag(int x, int y);
+    virtual bool Event_MouseDown(std::int64_t x, std::int64_t y);
+    virtual void Event_MouseDrag(std::int64_t x, std::int64_t y);
     virtual void Event_MouseEnter();
     virtual void Event_MouseExit();
     virtual void Event_Paint(QPainter& g);
+
+    // Register a pane; the side's minimum rises to `minimum` when that is
+    // larger, never falls. Anything that is no control or container throws
+    // UnsupportedOperationException and changes nothing.
+    virtual void AddControlAfter(QObject* control, std::int64_t minimum);
+    virtual void AddControlBefore(QObject* control, std::int64_t minimum);
+
+    // Raised with the bar as sender after every drag step that was not refused.
+    std::function<void(Zorv_Splitter* sender)> SplitterMoved;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,11 +59,14 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-    QList<MovableControl> AfterControls;
-    QList<MovableControl> BeforeControls;
-    int StartX = 0;
-    int StartY = 0;
-
 private:
     bool CheckControlObject(QObject* object) const;
+
+    friend class Zorv_SplitterTestZugang;
+
+    QList<MovableControl> AfterControls;
+    QList<MovableControl> BeforeControls;
+    // Where the bar was last pressed, in its own coordinates.
+    std::int64_t StartX = 0;
+    std::int64_t StartY = 0;
 };

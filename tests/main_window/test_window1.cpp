@@ -1,3 +1,4 @@
+#include "converter/window2.h"
 #include "main_window/window1_test_fenster.h"
 #include "platform/keyboard.h"
 #include "platform/quit.h"
@@ -231,6 +232,9 @@ TEST(Window1Frame, ToolbarButtonsCalculateAndClear)
     EXPECT_EQ(w.berechnet, 1);
     w.Toolbar11->ToolItemWinkelUmrechner->trigger();
     EXPECT_EQ(w.berechnet, 1);
+    // The converter it opened is a window of its own; leave none behind.
+    Window2::instance().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w.Toolbar11->ToolItemLeeren->trigger();
     EXPECT_EQ(w.text(Feld::SeiteA), "");
 }

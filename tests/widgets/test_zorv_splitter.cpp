@@ -1,89 +1,210 @@
-#include "widgets/zorv_splitter.h"
+#include "splitter_zugang.h"
 #include "test_support.h"
+#include "widgets/zorv_splitter.h"
 
 #include <QImage>
-#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// The main window's arrangement: text above the bar, drawing below it.
-struct SplitterTest : testing::Test {
+using Zugang = Zorv_SplitterTestZugang;
+
+TEST(Splitter, NewBarHasEmptySidesAndItsOwnLook)
+{
+    QWidget fenster;
+    auto* bar = new Zorv_Splitter(&fenster);
+    EXPECT_TRUE(Zugang::Before(*bar).isEmpty());
+    EXPECT_TRUE(Zugang::After(*bar).isEmpty());
+    EXPECT_EQ(bar->MinBefore, 100);
+    EXPECT_EQ(bar->MinAfter, 100);
+    EXPECT_EQ(Zugang::StartX(*bar), 0);
+    EXPECT_EQ(Zugang::StartY(*bar), 0);
+    EXPECT_TRUE(bar->children().isEmpty());
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, 300));
+    EXPECT_EQ(bar->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_FALSE(bar->autoFillBackground());
+    EXPECT_FALSE(bar->testAttribute(Qt::WA_SetCursor));
+
+    // Each bar has sides of its own.
+    auto* andere = new Zorv_Splitter(&fenster);
+    bar->AddControlBefore(&fenster, 0);
+    EXPECT_EQ(Zugang::Before(*bar).size(), 1);
+    EXPECT_TRUE(Zugang::Before(*andere).isEmpty());
+}
+
+TEST(Splitter, RegistrationAppendsAndOnlyRaisesTheSidesMinimum)
+{
+    QWidget fenster;
+    auto* oben = new QPlainTextEdit(&fenster);
+    auto* unten = new QWidget(&fenster);
+    auto* behälter = new Zorv_Splitter(&fenster);
+    Zorv_Splitter bar;
+    struct Schritt {
+        bool davor;
+        QWidget* control;
+        std::int64_t minimum;
+        std::int64_t minBefore, minAfter;
+    };
+    const Schritt schritte[] = {
+        {true, oben, 0, 100, 100},     {true, oben, -5, 100, 100},
+        {true, oben, 100, 100, 100},   {true, oben, 150, 150, 100},
+        {true, oben, 120, 150, 100},   {false, unten, 101, 150, 101},
+        {false, behälter, 0, 150, 101}, {false, oben, 100, 150, 101},
+    };
+    for (const Schritt& s : schritte) {
+        if (s.davor)
+            bar.AddControlBefore(s.control, s.minimum);
+        else
+            bar.AddControlAfter(s.control, s.minimum);
+        EXPECT_EQ(bar.MinBefore, s.minBefore) << s.minimum;
+        EXPECT_EQ(bar.MinAfter, s.minAfter) << s.minimum;
+    }
+    const QList<QWidget*> davor{oben, oben, oben, oben, oben};
+    const QList<QWidget*> danach{unten, behälter, oben};
+    EXPECT_EQ(Gewrappt(Zugang::Before(bar)), davor);
+    EXPECT_EQ(Gewrappt(Zugang::After(bar)), danach);
+}
+
+TEST(Splitter, RefusesWhatIsNoControlAndChangesNothing)
+{
+    QWidget fenster;
+    QWidget pane;
+    QObject keinControl;
+    QTimer auchKeins;
+    Zorv_Splitter bar;
+    bar.AddControlBefore(&pane, 0);
+    bar.AddControlAfter(&pane, 0);
+    for (QObject* objekt : {static_cast<QObject*>(nullptr), &keinControl,
+                            static_cast<QObject*>(&auchKeins)}) {
+        for (bool davor : {true, false}) {
+            try {
+                if (davor)
+                    bar.AddControlBefore(objekt, 500);
+                else
+                    bar.AddControlAfter(objekt, 500);
+                ADD_FAILURE() << "accepted";
+            } catch (const UnsupportedOperationException& e) {
+                EXPECT_STREQ(e.what(), "The passed item is not a control or a container");
+                EXPECT_EQ(e.ErrorNumber, 0);
+            }
+        }
+    }
+    EXPECT_EQ(Zugang::Before(bar).size(), 1);
+    EXPECT_EQ(Zugang::After(bar).size(), 1);
+    EXPECT_EQ(bar.MinBefore, 100);
+    EXPECT_EQ(bar.MinAfter, 100);
+}
+
+// The main window's arrangement: text above the bar, drawing below it, the
+// bar's last row on the drawing's first.
+struct Anordnung {
     QWidget fenster;
     QWidget* oben = new QWidget(&fenster);
     QWidget* unten = new QWidget(&fenster);
     Zorv_Splitter* bar = new Zorv_Splitter(&fenster);
-    int bewegt = 0;
+    std::vector<Zorv_Splitter*> sender;
 
-    void SetUp() override
+    Anordnung(int höheOben, int höheUnten)
     {
         fenster.resize(950, 800);
-        oben->setGeometry(0, 74, 950, 237);
-        unten->setGeometry(0, 323, 950, 477);
-        bar->setGeometry(0, 311, 950, 13);
+        oben->setGeometry(0, 74, 950, höheOben);
+        bar->setGeometry(0, 74 + höheOben, 950, 13);
+        unten->setGeometry(0, 74 + höheOben + 12, 950, höheUnten);
         bar->AddControlBefore(oben, 0);
         bar->AddControlAfter(unten, 0);
-        bar->SplitterMoved = [this] { ++bewegt; };
+        bar->SplitterMoved = [this](Zorv_Splitter* s) { sender.push_back(s); };
     }
 };
 
-TEST_F(SplitterTest, DragMovesBoundaryOneToOne)
-{
-    EXPECT_TRUE(bar->Event_MouseDown(120, 6));
-    bar->Event_MouseDrag(120, -44);
-    EXPECT_EQ(oben->height(), 187);
-    EXPECT_EQ(unten->geometry(), QRect(0, 273, 950, 527));
-    EXPECT_EQ(bar->y(), 261);
-    bar->Event_MouseDrag(120, 36);
-    EXPECT_EQ(oben->height(), 217);
-    EXPECT_EQ(unten->geometry(), QRect(0, 303, 950, 497));
-    EXPECT_EQ(bar->y(), 291);
-    EXPECT_EQ(bewegt, 2);
-    bar->Event_MouseDrag(500, 6); // d = 0: nothing moves, still raised
-    EXPECT_EQ(bar->y(), 291);
-    EXPECT_EQ(bewegt, 3);
-}
+struct Zug {
+    const char* name;
+    int höheOben, höheUnten;
+    std::vector<QPoint> punkte; // drag events after a press at (120, 6)
+    int verschoben;             // how far the boundary moved in all
+    int gemeldet;               // SplitterMoved raised
+};
 
-TEST_F(SplitterTest, SideAtItsMinimumRefusesToShrink)
-{
-    oben->resize(950, 105);
-    bar->Event_MouseDown(0, 6);
-    bar->Event_MouseDrag(0, -4); // 105 > 100: allowed, ends at 95
-    EXPECT_EQ(oben->height(), 95);
-    bar->Event_MouseDrag(0, 2); // the bar moved by -10; d = -4 again: refused
-    EXPECT_EQ(oben->height(), 95);
-    EXPECT_EQ(bewegt, 1);
-    bar->Event_MouseDrag(0, 16); // towards the drawing: allowed
-    EXPECT_EQ(oben->height(), 105);
-    unten->resize(950, 100);
-    const int y = bar->y();
-    bar->Event_MouseDrag(0, 10);
-    EXPECT_EQ(bar->y(), y);
-}
+const Zug Züge[] = {
+    {"up", 237, 477, {{120, -44}}, -50, 1},
+    {"up then down", 237, 477, {{120, -44}, {120, 36}}, -20, 2},
+    {"down", 237, 477, {{0, 36}}, 30, 1},
+    {"no offset is still a step", 237, 477, {{500, 6}}, 0, 1},
+    {"sideways does not move a horizontal bar", 237, 477, {{900, 6}, {-300, 6}}, 0, 2},
+    {"refused at the minimum above", 100, 477, {{0, -4}}, 0, 0},
+    {"refused below the minimum", 95, 477, {{0, -1}}, 0, 0},
+    {"the other side still moves", 100, 477, {{0, -30}, {0, 16}}, 10, 1},
+    {"back past the grabbed point", 100, 477, {{0, -30}, {0, 6}, {0, 26}}, 20, 2},
+    {"refused at the minimum below", 237, 100, {{0, 10}}, 0, 0},
+    {"one step overshoots the minimum", 105, 477, {{0, -4}, {0, 2}}, -10, 1},
+    {"fast drag up stops at zero", 237, 477, {{0, -2000}, {0, -50}}, -237, 1},
+    {"fast drag down stops at zero", 237, 477, {{0, 3000}, {0, 40}}, 477, 1},
+    {"overshoot limited to zero", 105, 477, {{0, -500}}, -105, 1},
+};
 
-TEST(Splitter, RegistrationRaisesMinimumsAndRefusesNonControls)
+TEST(SplitterDrag, MovesTheBoundaryAndKeepsTheFarEdges)
 {
-    Zorv_Splitter bar;
-    EXPECT_EQ(bar.geometry(), QRect(0, 0, 300, 300));
-    QWidget pane;
-    QObject keinControl;
-    bar.AddControlBefore(&pane, 150);
-    bar.AddControlBefore(&pane, 120);
-    bar.AddControlAfter(&pane, -5);
-    EXPECT_EQ(bar.MinBefore, 150);
-    EXPECT_EQ(bar.MinAfter, 100);
-    try {
-        bar.AddControlAfter(&keinControl, 500);
-        FAIL() << "no exception";
-    } catch (const UnsupportedOperationException& e) {
-        EXPECT_STREQ(e.what(), "The passed item is not a control or a container");
-        EXPECT_EQ(e.ErrorNumber, 0);
+    for (const Zug& z : Züge) {
+        SCOPED_TRACE(z.name);
+        Anordnung a(z.höheOben, z.höheUnten);
+        const QRect oben = a.oben->geometry(), unten = a.unten->geometry();
+        const int barOben = a.bar->y();
+        EXPECT_TRUE(a.bar->Event_MouseDown(120, 6));
+        for (const QPoint& p : z.punkte)
+            a.bar->Event_MouseDrag(p.x(), p.y());
+        EXPECT_EQ(a.oben->geometry(), oben.adjusted(0, 0, 0, z.verschoben));
+        EXPECT_EQ(a.unten->geometry(), unten.adjusted(0, z.verschoben, 0, 0));
+        EXPECT_EQ(a.bar->geometry(), QRect(0, barOben + z.verschoben, 950, 13));
+        EXPECT_EQ(a.sender, std::vector<Zorv_Splitter*>(z.gemeldet, a.bar));
     }
-    EXPECT_THROW(bar.AddControlBefore(nullptr, 0), UnsupportedOperationException);
-    EXPECT_EQ(bar.MinAfter, 100);
 }
 
-TEST(Splitter, VerticalBarAndSquareBar)
+TEST(SplitterDrag, EveryPaneOfASideCounts)
+{
+    QWidget fenster;
+    auto* oben1 = new QWidget(&fenster);
+    auto* oben2 = new QWidget(&fenster);
+    auto* unten1 = new QWidget(&fenster);
+    auto* unten2 = new QWidget(&fenster);
+    Zorv_Splitter* bar = new Zorv_Splitter(&fenster);
+    oben1->setGeometry(0, 0, 400, 300);
+    oben2->setGeometry(400, 200, 400, 100); // at its minimum
+    bar->setGeometry(0, 300, 800, 10);
+    unten1->setGeometry(0, 310, 400, 400);
+    unten2->setGeometry(400, 310, 400, 150);
+    for (QWidget* w : {oben1, oben2})
+        bar->AddControlBefore(w, 0);
+    for (QWidget* w : {unten1, unten2})
+        bar->AddControlAfter(w, 0);
+    bar->Event_MouseDown(0, 5);
+    bar->Event_MouseDrag(0, -20);
+    EXPECT_EQ(oben1->height(), 300);
+    EXPECT_EQ(oben2->height(), 100);
+    EXPECT_EQ(bar->y(), 300);
+    // Down, far: the smaller pane after the bar decides how far.
+    bar->Event_MouseDrag(0, 1000);
+    EXPECT_EQ(oben1->height(), 450);
+    EXPECT_EQ(oben2->height(), 250);
+    EXPECT_EQ(unten1->geometry(), QRect(0, 460, 400, 250));
+    EXPECT_EQ(unten2->geometry(), QRect(400, 460, 400, 0));
+    EXPECT_EQ(bar->y(), 450);
+}
+
+TEST(SplitterDrag, WithoutPanesTheBarAloneFollows)
+{
+    QWidget fenster;
+    auto* bar = new Zorv_Splitter(&fenster);
+    bar->setGeometry(0, 311, 950, 13);
+    bar->Event_MouseDown(0, 6);
+    bar->Event_MouseDrag(0, -2000);
+    EXPECT_EQ(bar->y(), 311 - 2006);
+}
+
+TEST(SplitterDrag, VerticalBarMovesSideways)
 {
     QWidget fenster;
     auto* links = new QWidget(&fenster);
@@ -94,53 +215,146 @@ TEST(Splitter, VerticalBarAndSquareBar)
     rechts->setGeometry(312, 0, 300, 400);
     bar->AddControlBefore(links, 0);
     bar->AddControlAfter(rechts, 0);
+    int gemeldet = 0;
+    bar->SplitterMoved = [&](Zorv_Splitter*) { ++gemeldet; };
     bar->Event_MouseDown(6, 50);
     bar->Event_MouseDrag(26, 90);
-    EXPECT_EQ(links->width(), 320);
+    EXPECT_EQ(links->geometry(), QRect(0, 0, 320, 400));
     EXPECT_EQ(rechts->geometry(), QRect(332, 0, 280, 400));
-    EXPECT_EQ(bar->x(), 320);
-
-    bar->resize(50, 50);
-    bar->Event_MouseDrag(40, 40);
-    EXPECT_EQ(bar->x(), 320);
+    EXPECT_EQ(bar->geometry(), QRect(320, 0, 13, 400));
+    bar->Event_MouseDrag(5000, 6);
+    EXPECT_EQ(links->geometry(), QRect(0, 0, 600, 400));
+    EXPECT_EQ(rechts->geometry(), QRect(612, 0, 0, 400));
+    EXPECT_EQ(bar->x(), 600);
+    bar->Event_MouseDrag(7000, 6); // refused: nothing left to shrink
+    EXPECT_EQ(bar->x(), 600);
+    EXPECT_EQ(gemeldet, 2);
 }
 
-TEST(Splitter, PaintsLinesAndGrip)
+TEST(SplitterDrag, SquareBarNeverMoves)
 {
-    Zorv_Splitter bar;
-    bar.resize(950, 13);
-    QImage bild(950, 13, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    {
-        QPainter g(&bild);
-        bar.Event_Paint(g);
-    }
-    const QRgb hell = qRgb(224, 224, 224), dunkel = qRgb(160, 160, 160);
-    EXPECT_EQ(bild.pixel(5, 10), hell);
-    EXPECT_EQ(bild.pixel(5, 11), dunkel);
-    EXPECT_EQ(bild.pixel(5, 12), 0u);
-    for (int y : {3, 6})
-        EXPECT_EQ(bild.pixel(470, y), hell) << y;
-    for (int y : {4, 7})
-        EXPECT_EQ(bild.pixel(470, y), dunkel) << y;
-    EXPECT_EQ(bild.pixel(470, 5), 0u);
-    EXPECT_EQ(bild.pixel(459, 3), 0u);
-    EXPECT_EQ(bild.pixel(460, 3), hell);
+    Anordnung a(237, 477);
+    a.bar->resize(50, 50);
+    a.bar->Event_MouseDown(25, 25);
+    a.bar->Event_MouseDrag(-100, -100);
+    a.bar->Event_MouseDrag(200, 200);
+    EXPECT_EQ(a.bar->pos(), QPoint(0, 311));
+    EXPECT_EQ(a.oben->height(), 237);
+    EXPECT_EQ(a.unten->geometry(), QRect(0, 323, 950, 477));
+    EXPECT_EQ(a.sender.size(), 2u);
 }
 
-TEST(Splitter, CursorFollowsShape)
+TEST(SplitterDrag, PressAnchorsAndAHandlersFailureKeepsTheMove)
+{
+    Anordnung a(237, 477);
+    EXPECT_TRUE(a.bar->Event_MouseDown(120, 6));
+    EXPECT_TRUE(a.bar->Event_MouseDown(40, 2));
+    EXPECT_EQ(Zugang::StartX(*a.bar), 40);
+    EXPECT_EQ(Zugang::StartY(*a.bar), 2);
+    a.bar->SplitterMoved = [](Zorv_Splitter*) { throw std::runtime_error("handler"); };
+    EXPECT_THROW(a.bar->Event_MouseDrag(40, -8), std::runtime_error);
+    EXPECT_EQ(a.bar->y(), 301);
+    EXPECT_EQ(a.oben->height(), 227);
+    a.bar->SplitterMoved = nullptr;
+    a.bar->Event_MouseDrag(40, 12);
+    EXPECT_EQ(a.bar->y(), 311);
+}
+
+TEST(Splitter, CursorFollowsShapeOnEnterAndClearsOnExit)
 {
     QWidget fenster;
     auto& bar = *new Zorv_Splitter(&fenster);
-    EXPECT_FALSE(bar.testAttribute(Qt::WA_SetCursor));
-    bar.resize(950, 13);
-    bar.Event_MouseEnter();
-    EXPECT_EQ(bar.cursor().shape(), Qt::SizeVerCursor);
-    bar.resize(13, 400);
-    bar.Event_MouseEnter();
-    EXPECT_EQ(bar.cursor().shape(), Qt::SizeHorCursor);
-    bar.Event_MouseExit();
-    EXPECT_FALSE(bar.testAttribute(Qt::WA_SetCursor));
+    const std::pair<QSize, Qt::CursorShape> fälle[] = {
+        {{950, 13}, Qt::SizeVerCursor},
+        {{13, 400}, Qt::SizeHorCursor},
+        {{50, 50}, Qt::SizeVerCursor},
+    };
+    for (const auto& [größe, form] : fälle) {
+        bar.resize(größe);
+        bar.Event_MouseEnter();
+        EXPECT_TRUE(bar.testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(bar.cursor().shape(), form) << größe.width() << "x" << größe.height();
+        bar.Event_MouseDown(5, 5);
+        bar.Event_MouseDrag(5, 20);
+        EXPECT_EQ(bar.cursor().shape(), form);
+        bar.Event_MouseExit();
+        EXPECT_FALSE(bar.testAttribute(Qt::WA_SetCursor));
+    }
+}
+
+// A bar rendered into a clear image at device pixel ratio 1, without the
+// window background that render() would otherwise lay under it.
+QImage Gemalt(QSize größe)
+{
+    QWidget fenster;
+    auto* bar = new Zorv_Splitter(&fenster);
+    bar->resize(größe);
+    QImage bild(größe, QImage::Format_ARGB32);
+    bild.setDevicePixelRatio(1);
+    bild.fill(Qt::transparent);
+    bar->render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+    return bild;
+}
+
+TEST(SplitterPaint, TwoLinesAlongTheBottomAndACentredGrip)
+{
+    const QRgb _ = 0, H = qRgb(224, 224, 224), D = qRgb(160, 160, 160);
+    struct Punkt {
+        int x, y;
+        QRgb farbe;
+    };
+    struct Fall {
+        QSize größe;
+        std::vector<Punkt> punkte;
+    };
+    const Fall fälle[] = {
+        // The main window's bar: lines at rows 10 and 11, grip 460 to 490 at
+        // rows 3, 4, 6, 7; rows 5 and 12 and the sides of the grip stay clear.
+        {{950, 13},
+         {{0, 10, H},   {949, 10, H},  {0, 11, D},   {949, 11, D},  {5, 12, _},
+          {460, 3, H},  {489, 3, H},   {470, 4, D},  {470, 5, _},   {470, 6, H},
+          {470, 7, D},  {459, 3, _},   {491, 3, _},  {470, 2, _},   {470, 8, _},
+          {0, 3, _},    {470, 12, _}}},
+        // Odd width: half a unit left of the centre.
+        {{951, 13}, {{459, 3, _}, {460, 3, H}, {489, 4, D}, {491, 4, _}}},
+        {{300, 300},
+         {{0, 297, H}, {299, 298, D}, {10, 299, _}, {135, 147, H}, {164, 148, D},
+          {150, 149, _}, {150, 150, H}, {150, 151, D}, {134, 147, _}}},
+        // Narrow vertical bar: the grip starts at -8 and fills the width.
+        {{13, 400},
+         {{0, 397, H}, {12, 398, D}, {5, 399, _}, {0, 197, H}, {12, 198, D},
+          {6, 199, _}, {0, 200, H}, {12, 201, D}, {6, 202, _}}},
+        // Height 5: the grip's first row is 0, not -1; over the grip row 3
+        // shows the grip's light grey on the dark full-width line.
+        {{100, 5},
+         {{50, 0, H}, {50, 1, D}, {50, 2, H}, {50, 3, H}, {50, 4, D},
+          {10, 0, _}, {10, 2, H}, {10, 3, D}, {10, 4, _}}},
+        // Height 8: over the grip row 5 shows its dark grey on the light line.
+        {{100, 8},
+         {{50, 0, _}, {50, 1, H}, {50, 2, D}, {50, 3, _}, {50, 4, H}, {50, 5, D},
+          {50, 6, D}, {50, 7, _}, {10, 5, H}, {10, 6, D}}},
+    };
+    for (const Fall& f : fälle) {
+        const QImage bild = Gemalt(f.größe);
+        for (const Punkt& p : f.punkte)
+            EXPECT_EQ(bild.pixel(p.x, p.y), p.farbe)
+                << f.größe.width() << "x" << f.größe.height() << " at " << p.x << "," << p.y;
+    }
+}
+
+TEST(Splitter, GoneBarLeavesItsPanesWhereItPutThem)
+{
+    QWidget fenster;
+    QPointer<QWidget> oben = new QWidget(&fenster);
+    oben->setGeometry(0, 0, 950, 237);
+    auto* bar = new Zorv_Splitter(&fenster);
+    bar->setGeometry(0, 237, 950, 13);
+    bar->AddControlBefore(oben, 0);
+    bar->Event_MouseDown(0, 6);
+    bar->Event_MouseDrag(0, 26);
+    delete bar;
+    ASSERT_TRUE(oben);
+    EXPECT_EQ(oben->geometry(), QRect(0, 0, 950, 257));
 }
 
 } // namespace

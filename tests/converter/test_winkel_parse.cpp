@@ -1,0 +1,232 @@
+#include "converter/winkel_parse.h"
+#include "converter/winkel_teile.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+const char* const GMS = "Grad, Minute, Sekunde";
+const char* const GNN = "Gon, Neuminute, Neusekunde";
+
+TEST(WinkelParse, DegreesMinutesSecondsLogAndValue)
+{
+    double wert = 0;
+    QString log = u("alter Inhalt");
+    ASSERT_TRUE(WinkelParse(u("10° 20' 30\""), wert, u(GMS), log));
+    EXPECT_EQ(wert, (10.0 + 20.0 / 60) + 30.0 / 3600);
+    EXPECT_EQ(log, u("Eingabeeinheit: Grad, Minute, Sekunde\n"
+                     "Hauptwert (°): 10\n"
+                     "Minuten: 20\n"
+                     "Sekunden: 30\n"
+                     "Berechnung des Dezimalwerts:\n"
+                     "10 (Hauptwert)\n"
+                     "+ (20 / 60 = 0.3333333333333333) (Minutenanteil)\n"
+                     "+ (30 / 3600 = 0.008333333333333333) (Sekundenanteil)\n"
+                     "Dezimalwert (Grad): 10.341666666666667\n"));
+}
+
+TEST(WinkelParse, GonNeuminutesNeusecondsLogAndValue)
+{
+    double wert = 0;
+    QString log;
+    ASSERT_TRUE(WinkelParse(u("100g 20c 30cc"), wert, u(GNN), log));
+    EXPECT_EQ(wert, (100.0 + 20.0 / 100) + 30.0 / 10000);
+    EXPECT_EQ(log, u("Eingabeeinheit: Gon, Neuminute, Neusekunde\n"
+                     "Hauptwert (g): 100\n"
+                     "Neuminuten: 20\n"
+                     "Neusekunden: 30\n"
+                     "Berechnung des Dezimalwerts:\n"
+                     "100 (Hauptwert)\n"
+                     "+ (20 / 100 = 0.2) (Neuminutenanteil)\n"
+                     "+ (30 / 10000 = 0.003) (Neusekundenanteil)\n"
+                     "Dezimalwert (Gon): 100.203\n"));
+}
+
+TEST(WinkelParse, AbsentPartsStillPrintTheirShares)
+{
+    double wert = 0;
+    QString log;
+    ASSERT_TRUE(WinkelParse(u("012.50°"), wert, u(GMS), log));
+    EXPECT_EQ(wert, 12.5);
+    EXPECT_EQ(log, u("Eingabeeinheit: Grad, Minute, Sekunde\n"
+                     "Hauptwert (°): 012.50\n"
+                     "Minuten/Neuminuten: Nicht vorhanden (gesetzt auf 0).\n"
+                     "Sekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n"
+                     "Berechnung des Dezimalwerts:\n"
+                     "12.5 (Hauptwert)\n"
+                     "+ (0 / 60 = 0) (Minutenanteil)\n"
+                     "+ (0 / 3600 = 0) (Sekundenanteil)\n"
+                     "Dezimalwert (Grad): 12.5\n"));
+}
+
+TEST(WinkelParse, UnknownUnitIsRefusedAndTouchesNothing)
+{
+    for (const char* einheit : {"Grad", "Gon", "Grad,Minute,Sekunde", "grad, minute, sekunde", "",
+                                "Grad, Minute, Sekunde "}) {
+        double wert = 7;
+        QString log = u("alter Inhalt");
+        EXPECT_FALSE(WinkelParse(u("10° 20'"), wert, u(einheit), log)) << einheit;
+        EXPECT_EQ(log, u("Fehler: Eingabeeinheit nicht erkannt."));
+        EXPECT_EQ(wert, 7);
+    }
+}
+
+TEST(WinkelParse, MissingMainMarkIsRefusedWithTwoLines)
+{
+    struct Fehlt {
+        const char* eingabe;
+        const char* einheit;
+        const char* log;
+    };
+    const Fehlt fälle[] = {
+        {"12", GMS, "Eingabeeinheit: Grad, Minute, Sekunde\nFehler: Symbol '°' fehlt.\n"},
+        {"", GMS, "Eingabeeinheit: Grad, Minute, Sekunde\nFehler: Symbol '°' fehlt.\n"},
+        {"12º 30'", GMS, "Eingabeeinheit: Grad, Minute, Sekunde\nFehler: Symbol '°' fehlt.\n"},
+        {"12˚ 30'", GMS, "Eingabeeinheit: Grad, Minute, Sekunde\nFehler: Symbol '°' fehlt.\n"},
+        {"12c 30cc", GNN, "Eingabeeinheit: Gon, Neuminute, Neusekunde\nFehler: Symbol 'g' fehlt.\n"},
+        {"12° 30'", GNN, "Eingabeeinheit: Gon, Neuminute, Neusekunde\nFehler: Symbol 'g' fehlt.\n"},
+    };
+    for (const Fehlt& f : fälle) {
+        double wert = 7;
+        QString log = u("alter Inhalt");
+        EXPECT_FALSE(WinkelParse(u(f.eingabe), wert, u(f.einheit), log)) << f.eingabe;
+        EXPECT_EQ(log, u(f.log)) << f.eingabe;
+        EXPECT_EQ(wert, 7);
+    }
+}
+
+struct Teile {
+    const char* eingabe;
+    const char* einheit;
+    const char* zeilen; // lines 2 to 4 of the log
+    double wert;
+};
+
+// How the parts are cut and quoted; each row also fixes the value.
+TEST(WinkelParse, PartsAsQuotedAndValued)
+{
+    const Teile fälle[] = {
+        {"° 5'", GMS, "Hauptwert (°): \nMinuten: 5\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         5.0 / 60},
+        {"   °", GMS,
+         "Hauptwert (°): \nMinuten/Neuminuten: Nicht vorhanden (gesetzt auf 0).\n"
+         "Sekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         0},
+        {"1 2° 30'", GMS, "Hauptwert (°): 1 2\nMinuten: 30\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         1.5},
+        {"30' 12°", GMS, "Hauptwert (°): 30' 12\nMinuten: \nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         30},
+        {"20' 10°", GMS, "Hauptwert (°): 20' 10\nMinuten: \nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         20},
+        {"10° 20' 30'", GMS,
+         "Hauptwert (°): 10\nMinuten: 20\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         10 + 20.0 / 60},
+        {"10° 20° 30'", GMS,
+         "Hauptwert (°): 10\nMinuten: 20\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         10 + 20.0 / 60},
+        {"10° abc'", GMS, "Hauptwert (°): 10\nMinuten: abc\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         10},
+        {"10° 90'", GMS, "Hauptwert (°): 10\nMinuten: 90\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         11.5},
+        {"10g 150c", GNN,
+         "Hauptwert (g): 10\nNeuminuten: 150\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n", 11.5},
+        {"100g 20c", GNN,
+         "Hauptwert (g): 100\nNeuminuten: 20\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n", 100.2},
+        {"  7.5 °  15 '  ", GMS,
+         "Hauptwert (°): 7.5\nMinuten: 15\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n", 7.75},
+        // The sum is formed from the left.
+        {"1°1'3\"", GMS, "Hauptwert (°): 1\nMinuten: 1\nSekunden: 3\n", (1 + 1.0 / 60) + 3.0 / 3600},
+    };
+    for (const Teile& f : fälle) {
+        double wert = -99;
+        QString log;
+        ASSERT_TRUE(WinkelParse(u(f.eingabe), wert, u(f.einheit), log)) << f.eingabe;
+        EXPECT_EQ(log.section(u("\n"), 1, 3) + u("\n"), u(f.zeilen)) << f.eingabe;
+        EXPECT_EQ(wert, f.wert) << f.eingabe;
+    }
+}
+
+// "''" and "cc" are seconds, never minutes; seconds without minutes follow
+// the main mark; a minus before the main value holds for the whole angle.
+TEST(WinkelParse, MarksAndSignAsTheUserMeansThem)
+{
+    const Teile fälle[] = {
+        {"10° 20' 30''", GMS, "Hauptwert (°): 10\nMinuten: 20\nSekunden: 30\n", (10 + 20.0 / 60) + 30.0 / 3600},
+        {"10° 30''", GMS,
+         "Hauptwert (°): 10\nMinuten/Neuminuten: Nicht vorhanden (gesetzt auf 0).\nSekunden: 30\n",
+         10 + 30.0 / 3600},
+        {"10° 30\"", GMS,
+         "Hauptwert (°): 10\nMinuten/Neuminuten: Nicht vorhanden (gesetzt auf 0).\nSekunden: 30\n",
+         10 + 30.0 / 3600},
+        {"100g 30cc", GNN,
+         "Hauptwert (g): 100\nMinuten/Neuminuten: Nicht vorhanden (gesetzt auf 0).\nNeusekunden: 30\n",
+         100 + 30.0 / 10000},
+        {"12g56cc", GNN,
+         "Hauptwert (g): 12\nMinuten/Neuminuten: Nicht vorhanden (gesetzt auf 0).\nNeusekunden: 56\n",
+         12 + 56.0 / 10000},
+        {"-10° 30'", GMS, "Hauptwert (°): -10\nMinuten: 30\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         -10.5},
+        {"-0° 30'", GMS, "Hauptwert (°): -0\nMinuten: 30\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         -0.5},
+        {" -12g 34c 56cc", GNN, "Hauptwert (g): -12\nNeuminuten: 34\nNeusekunden: 56\n",
+         (-12 - 34.0 / 100) - 56.0 / 10000},
+    };
+    for (const Teile& f : fälle) {
+        double wert = -99;
+        QString log;
+        ASSERT_TRUE(WinkelParse(u(f.eingabe), wert, u(f.einheit), log)) << f.eingabe;
+        EXPECT_EQ(log.section(u("\n"), 1, 3) + u("\n"), u(f.zeilen)) << f.eingabe;
+        EXPECT_EQ(wert, f.wert) << f.eingabe;
+    }
+}
+
+// The log shows the negated shares that are added.
+TEST(WinkelParse, NegativeAngleLogShowsNegatedShares)
+{
+    double wert = 0;
+    QString log;
+    ASSERT_TRUE(WinkelParse(u("-10° 30' 36\""), wert, u(GMS), log));
+    EXPECT_EQ(log.section(u("\n"), 4), u("Berechnung des Dezimalwerts:\n"
+                                         "-10 (Hauptwert)\n"
+                                         "+ (-30 / 60 = -0.5) (Minutenanteil)\n"
+                                         "+ (-36 / 3600 = -0.01) (Sekundenanteil)\n"
+                                         "Dezimalwert (Grad): -10.51\n"));
+    EXPECT_EQ(wert, -10.51);
+}
+
+TEST(WinkelTeile, SeparatesMarksFromTheLeft)
+{
+    struct Schnitt {
+        const char* eingabe;
+        bool gon;
+        bool hatMinuten;
+        bool hatSekunden;
+        const char* minuten;
+        const char* sekunden;
+    };
+    const Schnitt fälle[] = {
+        {"1°2'3''", false, true, true, "2", "3"},
+        {"1°2'3\"", false, true, true, "2", "3"},
+        {"1°2''", false, false, true, "", "2"},
+        {"1g2ccc", true, true, true, "2cc", "2"},
+        {"1g2c3cc4c", true, true, true, "2", "3"},
+        {"1c2g", true, true, false, "", ""},
+        {"1'2\"3°", false, true, true, "", "2"},
+    };
+    for (const Schnitt& f : fälle) {
+        const Winkelteile t = TeileWinkeltext(u(f.eingabe), f.gon ? GonSymbole() : GradSymbole());
+        EXPECT_TRUE(t.hatHaupt) << f.eingabe;
+        EXPECT_EQ(t.hatMinuten, f.hatMinuten) << f.eingabe;
+        EXPECT_EQ(t.hatSekunden, f.hatSekunden) << f.eingabe;
+        EXPECT_EQ(t.minuten, u(f.minuten)) << f.eingabe;
+        EXPECT_EQ(t.sekunden, u(f.sekunden)) << f.eingabe;
+    }
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+// The triangle view in the running main window: what Canvas1 shows and how
+// the mouse over it changes the picture.
+#include "main_window/window1.h"
+#include "main_window/window1_test_fenster.h"
+#include "platform/keyboard.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Bild(Canvas* canvas)
+{
+    QImage bild(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(1);
+    bild.fill(Qt::red);
+    canvas->render(&bild);
+    return bild;
+}
+
+// The darkest red channel in a small square about (x, y).
+int Dunkelste(const QImage& bild, int x, int y)
+{
+    int r = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            r = std::min(r, qRed(bild.pixel(x + dx, y + dy)));
+    return r;
+}
+
+class PaintZähler : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+class Dreiecksansicht : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = std::make_unique<Window1>();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    std::unique_ptr<Window1> w;
+};
+
+TEST_F(Dreiecksansicht, LaunchPaintsTheTriangleWithItsLabels)
+{
+    const QImage bild = Bild(w->Canvas1);
+    // The base from B (362.41, 388.62) to C (587.59, 388.62), the side CA
+    // straight up from C, the hypotenuse through the middle.
+    EXPECT_LT(Dunkelste(bild, 420, 388), 80);
+    EXPECT_LT(Dunkelste(bild, 588, 200), 80);
+    EXPECT_LT(Dunkelste(bild, 400, 338), 80);
+    // Nothing of the red fill shows: the paint covers the canvas white.
+    EXPECT_GT(qRed(bild.pixel(900, 150)), 200);
+    EXPECT_GT(qGreen(bild.pixel(900, 150)), 200);
+
+    // Inside the left margin of the label "a = 3": its colour, translucent over white.
+    QFont f = w->Canvas1->font();
+    f.setPixelSize(14);
+    const double breite = QFontMetricsF(f).horizontalAdvance("a = 3");
+    const QRgb rand = bild.pixel(static_cast<int>(475 - breite / 2 - 2), 408);
+    EXPECT_NEAR(qRed(rand), 255, 14);
+    EXPECT_NEAR(qGreen(rand), 216, 14);
+    EXPECT_NEAR(qBlue(rand), 177, 14);
+}
+
+TEST_F(Dreiecksansicht, ClearingLeavesOnlyWhiteAndTheWatermark)
+{
+    w->Leeren();
+    const QImage bild = Bild(w->Canvas1);
+    int hellste = 0, dunkelste = 255;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            dunkelste = std::min({dunkelste, qRed(p), qGreen(p), qBlue(p)});
+            hellste = std::max(hellste, qBlue(p));
+        }
+    EXPECT_GE(dunkelste, 220);
+    EXPECT_LT(dunkelste, 240);
+    EXPECT_EQ(hellste, 255);
+}
+
+TEST_F(Dreiecksansicht, LeftDragMovesTheTriangleRightDragTurnsIt)
+{
+    QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, {100, 100});
+    QTest::mouseMove(w->Canvas1, {130, 110});
+    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, {130, 110});
+    EXPECT_EQ(w->currentOffsetX, 30);
+    EXPECT_EQ(w->currentOffsetY, 10);
+    EXPECT_FALSE(w->isDragging);
+    const QImage bild = Bild(w->Canvas1);
+    EXPECT_LT(Dunkelste(bild, 450, 399), 80);
+    EXPECT_GT(Dunkelste(bild, 420, 388), 150);
+
+    QTest::mousePress(w->Canvas1, Qt::RightButton, {}, {10, 100});
+    QTest::mouseMove(w->Canvas1, {40, 130});
+    QTest::mouseRelease(w->Canvas1, Qt::RightButton, {}, {40, 130});
+    EXPECT_EQ(w->Rotation, 30);
+    EXPECT_EQ(w->currentOffsetX, 30);
+    EXPECT_FALSE(w->isRotating);
+    EXPECT_EQ(w->Canvas1->contextMenuPolicy(), Qt::PreventContextMenu);
+}
+
+TEST_F(Dreiecksansicht, ACalculationRepaints)
+{
+    PaintZähler zähler;
+    w->Canvas1->installEventFilter(&zähler);
+    w->Leeren();
+    w->TextFieldSeiteA->setText("6");
+    w->TextFieldSeiteB->setText("8");
+    w->TextFieldSeiteC->setText("11");
+    QApplication::processEvents();
+    zähler.paints = 0;
+    w->Berechne();
+    QApplication::processEvents();
+    EXPECT_GE(zähler.paints, 1);
+    EXPECT_FALSE(w->TextFieldWinkelBeta->text().isEmpty());
+}
+
+void Rad(Canvas* c, QPoint winkel)
+{
+    const QPointF pos(50, 50);
+    QWheelEvent e(pos, c->mapToGlobal(pos), QPoint(), winkel, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c, &e);
+    EXPECT_TRUE(e.isAccepted());
+}
+
+QStringList Einträge(QAction* item)
+{
+    QStringList texte;
+    for (QAction* a : item->menu()->actions())
+        texte << (a->isChecked() ? "[" + a->text() + "]" : a->text());
+    return texte;
+}
+
+TEST(DreiecksansichtRad, WheelZoomsShiftWheelSetsFontSizeAndTheToolbarFollows)
+{
+    auto w = ÖffneFenster();
+    Rad(w->Canvas1, {0, -120});
+    EXPECT_DOUBLE_EQ(w->zoom, 0.8);
+    Rad(w->Canvas1, {0, 15});
+    EXPECT_DOUBLE_EQ(w->zoom, 0.9);
+
+    Keyboard::ScopedState shift(true, false);
+    QAction* item = w->Toolbar11->ToolItemSchriftgrösse;
+    Rad(w->Canvas1, {0, 120});
+    EXPECT_EQ(w->SchriftGroesse, 15);
+    EXPECT_EQ(item->text(), "Schriftgrösse: 15");
+    EXPECT_EQ(Einträge(item), (QStringList{"10", "12", "14", "16", "18", "20", "22", "26", "30"}));
+    // Where Shift turns the wheel sideways, the horizontal delta counts.
+    Rad(w->Canvas1, {120, 0});
+    EXPECT_EQ(w->SchriftGroesse, 16);
+    EXPECT_EQ(item->text(), "Schriftgrösse: 16");
+    EXPECT_EQ(Einträge(item), (QStringList{"10", "12", "14", "[16]", "18", "20", "22", "26", "30"}));
+    EXPECT_DOUBLE_EQ(w->zoom, 0.9);
+
+    // The rebuilt menu still reaches the toolbar's choice handler.
+    for (QAction* a : item->menu()->actions())
+        if (a->text() == "26")
+            a->trigger();
+    EXPECT_EQ(w->SchriftGroesse, 26);
+    EXPECT_EQ(item->text(), "Schriftgrösse: 26");
+}
+
+TEST(DreiecksansichtRad, DoubleClickMirrorsControlDoubleClickResets)
+{
+    auto w = ÖffneFenster();
+    w->currentOffsetX = 70;
+    w->Rotation = 45;
+    w->zoom = 1.2;
+    QTest::mouseDClick(w->Canvas1, Qt::LeftButton, {}, {200, 200});
+    EXPECT_TRUE(w->spiegeln);
+    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, {200, 200});
+    EXPECT_FALSE(w->isDragging);
+    {
+        Keyboard::ScopedState strg(false, true);
+        QTest::mouseDClick(w->Canvas1, Qt::LeftButton, {}, {200, 200});
+    }
+    EXPECT_EQ(w->currentOffsetX, 0);
+    EXPECT_EQ(w->Rotation, 0);
+    EXPECT_EQ(w->zoom, 1.2);
+    EXPECT_TRUE(w->spiegeln);
+}
+
+TEST(DreiecksansichtCanvas, DoubleClickIsAPressThenTheDoubleClick)
+{
+    Canvas c;
+    c.resize(100, 100);
+    QStringList log;
+    c.mouseDown = [&](int, int) {
+        log << (c.isContextualClick() ? "down kontext" : "down");
+        return true;
+    };
+    c.mouseUp = [&](int, int) { log << "up"; };
+    c.doublePressed = [&](int, int) { log << "double"; };
+    auto senden = [&](QEvent::Type typ, Qt::MouseButton knopf) {
+        const QPointF p(5, 5);
+        QMouseEvent e(typ, p, c.mapToGlobal(p), knopf,
+                      typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf), Qt::NoModifier);
+        QApplication::sendEvent(&c, &e);
+    };
+    for (Qt::MouseButton knopf : {Qt::LeftButton, Qt::RightButton}) {
+        senden(QEvent::MouseButtonPress, knopf);
+        senden(QEvent::MouseButtonRelease, knopf);
+        senden(QEvent::MouseButtonDblClick, knopf);
+        senden(QEvent::MouseButtonRelease, knopf);
+    }
+    EXPECT_EQ(log.join("|"), "down|up|down|double|up|down kontext|up|down kontext|double|up");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DreiecksansichtAbspann, CreditLineAndTheReversal)
+{
+    ZählendesFenster w;
+    EXPECT_EQ(w.lolFake(), w.lolFake());
+    EXPECT_EQ(w.lolFake().size(), 32);
+    EXPECT_TRUE(w.lolFake().contains("Quandel"));
+    EXPECT_EQ(w.lolStringRueckwaerts(""), "");
+    EXPECT_EQ(w.lolStringRueckwaerts("x"), "x");
+    EXPECT_EQ(w.lolStringRueckwaerts("30°a"), "a°03");
+    const QString text = QString::fromUtf8("Winkel 𝛼 = 30°");
+    EXPECT_EQ(w.lolStringRueckwaerts(w.lolStringRueckwaerts(text)), text);
+}
+
+} // namespace

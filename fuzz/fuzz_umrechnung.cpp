@@ -3,7 +3,7 @@
 // popup order, decimal places "0" to "8"), then the input text.
 #include "converter/umrechnung.h"
 #include "fuzz_eingabe.h"
-#include "umrechner_einheiten.h"
+#include "converter/umrechnungstabelle.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzEingabe eingabe(data, size);
     const QString einstellungen = eingabe.zeile();
     const QString text = eingabe.rest();
-    const auto& einheiten = UmrechnerEinheitenFürFuzz();
-    const QString& von = einheiten[std::size_t(Wahl(einstellungen, 0, 10))];
-    const QString& nach = einheiten[std::size_t(Wahl(einstellungen, 1, 10))];
+    const QStringList& einheiten = UmrechnerEinheiten();
+    const QString& von = einheiten[Wahl(einstellungen, 0, int(einheiten.size()))];
+    const QString& nach = einheiten[Wahl(einstellungen, 1, int(einheiten.size()))];
 
     Anzeige anzeige;
     anzeige.stellen = Wahl(einstellungen, 2, 9);

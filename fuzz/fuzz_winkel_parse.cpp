@@ -1,15 +1,14 @@
 // The converter's reader of compound angles ("12° 30' 45''", "12g 34c 56cc").
 // Input: a settings line (unit: "0" degrees-minutes-seconds, "1" gon-
 // neuminutes-neuseconds, "2" a name it must refuse), then the angle text.
+#include "converter/umrechnungstabelle.h"
 #include "converter/winkel_parse.h"
 #include "fuzz_eingabe.h"
 #include "platform/textnum.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QString einheiten[] = {QStringLiteral("Grad, Minute, Sekunde"),
-                                        QStringLiteral("Gon, Neuminute, Neusekunde"),
-                                        QStringLiteral("Grad")};
+    static const QString einheiten[] = {EinheitGMS, EinheitGonNeu, QStringLiteral("Grad")};
     FuzzEingabe eingabe(data, size);
     const QString einstellungen = eingabe.zeile();
     const QString text = eingabe.rest();

@@ -1,6 +1,6 @@
 #pragma once
-// The mouse gestures that change how the triangle is shown. Each gesture says whether the picture changed and
-// the drawing area should repaint.
+// The mouse gestures that change how the triangle is shown. Each gesture
+// says whether the picture changed and the drawing area should repaint.
 
 #include "triangle_view/ansicht_zustand.h"
 

@@ -8,6 +8,7 @@
 #include "platform/text_field.h"
 #include "solver/rechner_kontext.h"
 #include "toolbar/toolbar1.h"
+#include "triangle_view/ansicht_zustand.h"
 #include "toolbar/zufallswerte.h"
 #include "widgets/zorv_splitter.h"
 
@@ -21,9 +22,10 @@
 class Graphics;
 class QPainter;
 class Verankerung;
-struct Ansicht;
 
-class Window1 : public QMainWindow, public RechnerKontext {
+// The view state of the drawing (zoom, currentOffsetX/Y, Rotation, spiegeln
+// and the drag state) is the window's own, held in its Ansicht base.
+class Window1 : public QMainWindow, public RechnerKontext, public Ansicht {
     Q_OBJECT
 public:
     explicit Window1(QWidget* parent = nullptr);
@@ -33,13 +35,7 @@ public:
     static Window1& instance();
 
     // Window state (all public, plain fields).
-    double currentOffsetX = 0;
-    double currentOffsetY = 0;
     int Dezimalstellen = 4;
-    int dragStartX = 0;
-    int dragStartY = 0;
-    bool isDragging = false;
-    bool isRotating = false;
     double Pi = 3.14159265359;
     // prevSeiteA, prevSeiteB, prevSeiteC, prevAlpha, prevBeta, prevGamma in
     // the order of Feld: the solvers' memory of the last calculation.
@@ -50,11 +46,7 @@ public:
     double& prevAlpha() { return prevWerte[3]; }
     double& prevBeta() { return prevWerte[4]; }
     double& prevGamma() { return prevWerte[5]; }
-    double Rotation = 0;
-    int rotationStartY = 0;
     int SchriftGroesse = 14;
-    bool spiegeln = false;
-    double zoom = 0.9;
 
     // Controls, in creation order.
     TextArea* TextArea1 = nullptr;
@@ -175,10 +167,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The view state as the gestures take it, and back.
-    Ansicht ansicht() const;
-    void übernimm(const Ansicht& a);
-
     bool IsEventImplemented(const QString& name) const;
 
     QWidget* m_inhalt = nullptr;

@@ -10,36 +10,6 @@
 #include <QPainter>
 #include <array>
 
-Ansicht Window1::ansicht() const
-{
-    Ansicht a;
-    a.zoom = zoom;
-    a.currentOffsetX = currentOffsetX;
-    a.currentOffsetY = currentOffsetY;
-    a.Rotation = Rotation;
-    a.spiegeln = spiegeln;
-    a.isDragging = isDragging;
-    a.isRotating = isRotating;
-    a.dragStartX = dragStartX;
-    a.dragStartY = dragStartY;
-    a.rotationStartY = rotationStartY;
-    return a;
-}
-
-void Window1::übernimm(const Ansicht& a)
-{
-    zoom = a.zoom;
-    currentOffsetX = a.currentOffsetX;
-    currentOffsetY = a.currentOffsetY;
-    Rotation = a.Rotation;
-    spiegeln = a.spiegeln;
-    isDragging = a.isDragging;
-    isRotating = a.isRotating;
-    dragStartX = static_cast<int>(a.dragStartX);
-    dragStartY = static_cast<int>(a.dragStartY);
-    rotationStartY = static_cast<int>(a.rotationStartY);
-}
-
 void Window1::Canvas1_Paint(Canvas*, QPainter& painter)
 {
     // Pops whatever a failed paint left saved when it goes.
@@ -56,7 +26,7 @@ void Window1::Canvas1_Paint(Canvas*, QPainter& painter)
     bild.einheitGamma = PopupMenuWinkelGamma->currentText();
     bild.W = Canvas1->width();
     bild.H = Canvas1->height();
-    bild.ansicht = ansicht();
+    bild.ansicht = *this;
     bild.SchriftGroesse = SchriftGroesse;
     bild.Dezimalstellen = Dezimalstellen;
     bild.Pi = Pi;
@@ -71,9 +41,7 @@ bool Window1::Canvas1_MouseWheel(Canvas* canvas, int, int, int deltaX, int delta
     const bool shift = Keyboard::AsyncShiftKey();
     // Some systems turn the wheel into a horizontal one while Shift is held.
     const int richtung = shift && deltaY == 0 ? deltaX : deltaY;
-    Ansicht a = ansicht();
-    const Gesten::Rad was = Gesten::Mausrad(a, SchriftGroesse, shift, richtung);
-    übernimm(a);
+    const Gesten::Rad was = Gesten::Mausrad(*this, SchriftGroesse, shift, richtung);
     if (was == Gesten::Rad::Schriftgrösse)
         ErneuereSchriftgrössenItem();
     canvas->update();
@@ -82,33 +50,25 @@ bool Window1::Canvas1_MouseWheel(Canvas* canvas, int, int, int deltaX, int delta
 
 bool Window1::Canvas1_MouseDown(Canvas* canvas, int x, int y)
 {
-    Ansicht a = ansicht();
-    Gesten::Druck(a, x, y, canvas->isContextualClick());
-    übernimm(a);
+    Gesten::Druck(*this, x, y, canvas->isContextualClick());
     return true;
 }
 
 void Window1::Canvas1_MouseUp(Canvas*, int, int)
 {
-    Ansicht a = ansicht();
-    Gesten::Loslassen(a);
-    übernimm(a);
+    Gesten::Loslassen(*this);
 }
 
 void Window1::Canvas1_MouseDrag(Canvas* canvas, int x, int y)
 {
-    Ansicht a = ansicht();
-    const bool neu = Gesten::Ziehen(a, x, y, [] { return Keyboard::AsyncShiftKey(); });
-    übernimm(a);
+    const bool neu = Gesten::Ziehen(*this, x, y, [] { return Keyboard::AsyncShiftKey(); });
     if (neu)
         canvas->update();
 }
 
 void Window1::Canvas1_DoublePressed(Canvas* canvas, int, int)
 {
-    Ansicht a = ansicht();
-    Gesten::Doppelklick(a, Keyboard::AsyncControlKey());
-    übernimm(a);
+    Gesten::Doppelklick(*this, Keyboard::AsyncControlKey());
     canvas->update();
 }
 

@@ -1,24 +1,11 @@
 #pragma once
-// How the triangle is shown (zoom, pan, rotation, mirroring) and the mouse
-// gestures that change it. Each gesture says whether the picture changed and
-// the drawing area should repaint.
+// The mouse gestures that change how the triangle is shown. Each gesture
+// says whether the picture changed and the drawing area should repaint.
+
+#include "triangle_view/ansicht_zustand.h"
 
 #include <cstdint>
 #include <functional>
-
-struct Ansicht {
-    double zoom = 0.9;
-    double currentOffsetX = 0;
-    double currentOffsetY = 0;
-    double Rotation = 0; // degrees, a whole number from -359 to 359
-    bool spiegeln = false;
-
-    bool isDragging = false;
-    bool isRotating = false;
-    std::int64_t dragStartX = 0;
-    std::int64_t dragStartY = 0;
-    std::int64_t rotationStartY = 0;
-};
 
 namespace Gesten {
 

@@ -95,8 +95,13 @@ done
 wait
 
 fehler=0
+bestanden=0
 for ziel in "${ziele[@]}"; do
-    if [ "$(cat "$dir/logs/$ziel.status" 2>/dev/null)" = 0 ]; then status=ok; else status=FEHLER; fehler=1; fi
+    if [ "$(cat "$dir/logs/$ziel.status" 2>/dev/null)" = 0 ]; then
+        status=ok; bestanden=$((bestanden + 1))
+    else
+        status=FEHLER; fehler=$((fehler + 1))
+    fi
     log="$dir/logs/$ziel.log"
     eingaben=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1 || true)
     zeit=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1 || true)
@@ -107,4 +112,5 @@ for ziel in "${ziele[@]}"; do
         ls "$dir/funde/$ziel" | sed "s|^|    $dir/funde/$ziel/|" || true
     fi
 done
-exit "$fehler"
+echo "fuzz: $bestanden passed, $fehler failed"
+[ "$fehler" -eq 0 ]

@@ -96,7 +96,7 @@ void Rechnung::rechne()
     if (!k.validiereAlleFormeln())
         return;
     k.nachErfolgreicherBerechnung();
-    k.rechenweg().setText(k.rechenweg().text() + bericht);
+    k.rechenweg().addText(bericht);
 }
 
 bool Rechnung::seitenlängenGültig()

@@ -174,7 +174,7 @@ void Rechnung::berechne()
         return;
 
     k.nachErfolgreicherBerechnung();
-    k.rechenweg().setText(k.rechenweg().text() + bericht);
+    k.rechenweg().addText(bericht);
 }
 
 // One pass; false when the sides cannot form a right triangle.

@@ -1,6 +1,6 @@
 // The running main window with its real solvers and cross-check: what a user
 // sees after the launch and after typing a triangle.
-#include "main_window/window1.h"
+#include "main_window/window1_test_fenster.h"
 #include "platform/textnum.h"
 #include "test_support.h"
 
@@ -10,16 +10,8 @@
 
 namespace {
 
-class Window1Rechnen : public ::testing::Test {
+class Window1Rechnen : public OffenesWindow1 {
 protected:
-    void SetUp() override
-    {
-        w = std::make_unique<Window1>();
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
-
     // Types into a field as a user does and leaves it with Return.
     void tippe(TextField* feld, const QString& text)
     {
@@ -31,8 +23,6 @@ protected:
     }
 
     QString rechenweg() const { return w->TextArea1->toPlainText(); }
-
-    std::unique_ptr<Window1> w;
 };
 
 TEST_F(Window1Rechnen, LaunchSolvesTheStoredExample)

@@ -157,17 +157,9 @@ TEST(Window1Toolbar, MenuReplacedWhileOpenGoesAfterTheChoice)
 }
 
 // The running window with its real solvers.
-class Window1ToolbarEcht : public ::testing::Test {
+class Window1ToolbarEcht : public OffenesWindow1 {
 protected:
-    void SetUp() override
-    {
-        w = std::make_unique<Window1>();
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
     QString rechenweg() const { return w->TextArea1->toPlainText(); }
-    std::unique_ptr<Window1> w;
 };
 
 TEST_F(Window1ToolbarEcht, ClearingKeepsModeUnitsAndSettings)

@@ -4,6 +4,8 @@
 
 #include "main_window/window1.h"
 
+#include <QTest>
+#include <gtest/gtest.h>
 #include <memory>
 
 class ZählendesFenster : public Window1 {
@@ -23,3 +25,16 @@ public:
 
 // Shows the window and waits until it is active, so that shortcuts reach it.
 std::unique_ptr<ZählendesFenster> ÖffneFenster();
+
+// A fixture with the real main window, shown and active, its solvers and all.
+class OffenesWindow1 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = std::make_unique<Window1>();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    std::unique_ptr<Window1> w;
+};

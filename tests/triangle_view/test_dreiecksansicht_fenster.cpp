@@ -46,17 +46,7 @@ public:
     }
 };
 
-class Dreiecksansicht : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        w = std::make_unique<Window1>();
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
-    std::unique_ptr<Window1> w;
-};
+class Dreiecksansicht : public OffenesWindow1 {};
 
 TEST_F(Dreiecksansicht, LaunchPaintsTheTriangleWithItsLabels)
 {

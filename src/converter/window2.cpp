@@ -283,12 +283,7 @@ void Window2::PopupMenuAusgabe_SelectionChanged(QComboBox*, int)
 
 bool Window2::TextAreaAusgabe_MouseWheel(TextArea* area, int, int, int, int deltaY)
 {
-    if (!Keyboard::AsyncControlKey())
-        return false;
-    const int größe = area->fontPixelSize();
-    const int schritt = deltaY > 0 ? -1 : (deltaY < 0 ? 1 : 0);
-    area->setFontPixelSize(std::max(std::min(größe + schritt, 72), 12));
-    return true;
+    return area->SchriftgrösseMitStrgRad(deltaY);
 }
 
 void Window2::Berechne()

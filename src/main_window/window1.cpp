@@ -223,12 +223,7 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
 
 bool Window1::TextArea1_MouseWheel(TextArea* area, int, int, int, int deltaY)
 {
-    if (!Keyboard::AsyncControlKey())
-        return false;
-    const int größe = area->fontPixelSize();
-    const int schritt = deltaY > 0 ? -1 : (deltaY < 0 ? 1 : 0);
-    area->setFontPixelSize(std::max(std::min(größe + schritt, 72), 12));
-    return true;
+    return area->SchriftgrösseMitStrgRad(deltaY);
 }
 
 void Window1::Zorv_Splitter1_Opening(Zorv_Splitter* splitter)

@@ -1,5 +1,7 @@
 #include "platform/text_area.h"
 
+#include "platform/keyboard.h"
+
 #include <algorithm>
 #include <QTextCursor>
 #include <QWheelEvent>
@@ -16,6 +18,15 @@ void TextArea::setFontPixelSize(int size)
     QFont f = font();
     f.setPixelSize(size);
     setFont(f);
+}
+
+bool TextArea::SchriftgrösseMitStrgRad(int deltaY)
+{
+    if (!Keyboard::AsyncControlKey())
+        return false;
+    const int schritt = deltaY > 0 ? -1 : (deltaY < 0 ? 1 : 0);
+    setFontPixelSize(std::max(std::min(fontPixelSize() + schritt, 72), 12));
+    return true;
 }
 
 void TextArea::wheelEvent(QWheelEvent* event)

@@ -18,6 +18,11 @@ public:
     int fontPixelSize() const;
     void setFontPixelSize(int size);
 
+    // The derivation areas' Ctrl+wheel rule: with Control held, one step of
+    // the font size per event (smaller for a positive deltaY), kept within
+    // 12 to 72; true when it took the event.
+    bool SchriftgrösseMitStrgRad(int deltaY);
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
 };

@@ -85,13 +85,18 @@ Winkelteile TeileWinkeltext(const QString& text, const Winkelsymbole& symbole)
         teile.minuten = feldNachErster(text, alleVorkommen(text, symbole.haupt, ende), ende);
     }
 
-    teile.hatSekunden = !sekunden.isEmpty();
-    if (teile.hatSekunden) {
+    // Seconds stand after the minute mark, or after the main mark in a text
+    // without minutes. A seconds mark before the minute mark ends text that
+    // the minutes already read, so it gives no seconds: every number counts once.
+    if (!sekunden.isEmpty()) {
         const qsizetype ende = sekunden[0].pos;
-        if (!minuten.isEmpty() && minuten[0].pos + minuten[0].len <= ende)
-            teile.sekunden = feldNachErster(text, minuten, ende);
-        else
+        if (minuten.isEmpty()) {
+            teile.hatSekunden = true;
             teile.sekunden = feldNachErster(text, alleVorkommen(text, symbole.haupt, ende), ende);
+        } else if (minuten[0].pos + minuten[0].len <= ende) {
+            teile.hatSekunden = true;
+            teile.sekunden = feldNachErster(text, minuten, ende);
+        }
     }
     return teile;
 }

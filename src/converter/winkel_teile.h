@@ -19,7 +19,7 @@ const Winkelsymbole& GonSymbole();
 struct Winkelteile {
     bool hatHaupt = false;    // the main mark occurs in the text
     bool hatMinuten = false;  // a minute mark occurs that is not part of a seconds mark
-    bool hatSekunden = false; // a seconds mark occurs
+    bool hatSekunden = false; // a seconds mark occurs, and not before the first minute mark
     QString haupt;            // before the first main mark
     QString minuten;          // after the first main mark, up to the first minute mark
     QString sekunden;         // after the minute mark (else the main mark), up to the seconds mark

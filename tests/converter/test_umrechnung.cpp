@@ -725,6 +725,10 @@ TEST(UmrechnungZusammengesetzt, RereadingAgreesWithTheParserOnMarksAndSign)
         {"100g 30cc", GNN, "• Umwandlung in Dezimalgon: 100g + (0 / 100) + (30 / 10000) = 100.003 Dezimalgon"},
         {"-12g34c56cc", GNN,
          "• Umwandlung in Dezimalgon: -12g + (-34 / 100) + (-56 / 10000) = -12.3456 Dezimalgon"},
+        {"100g 30cc 20c", GNN, "• Umwandlung in Dezimalgon: 100g + (30 / 100) + (0 / 10000) = 100.3 Dezimalgon"},
+        {"12g34ccc", GNN, "• Umwandlung in Dezimalgon: 12g + (34 / 100) + (0 / 10000) = 12.34 Dezimalgon"},
+        {"10° 30\" 20'", GMS, "• Umwandlung: 10° + (30 / 60) + (0 / 3600) = 10.5 Dezimalgrad"},
+        {"10° 30'' 20'", GMS, "• Umwandlung: 10° + (30 / 60) + (0 / 3600) = 10.5 Dezimalgrad"},
     };
     for (const Gemended& f : fälle) {
         FakeAnzeige a;

@@ -176,6 +176,17 @@ TEST(WinkelParse, MarksAndSignAsTheUserMeansThem)
          -0.5},
         {" -12g 34c 56cc", GNN, "Hauptwert (g): -12\nNeuminuten: 34\nNeusekunden: 56\n",
          (-12 - 34.0 / 100) - 56.0 / 10000},
+        // A seconds mark before the minute mark is no seconds: each number counts once.
+        {"100g 30cc 20c", GNN,
+         "Hauptwert (g): 100\nNeuminuten: 30cc 20\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         100.3},
+        {"12g34ccc", GNN,
+         "Hauptwert (g): 12\nNeuminuten: 34cc\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
+         12.34},
+        {"10° 30\" 20'", GMS,
+         "Hauptwert (°): 10\nMinuten: 30\" 20\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n", 10.5},
+        {"10° 30'' 20'", GMS,
+         "Hauptwert (°): 10\nMinuten: 30'' 20\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n", 10.5},
     };
     for (const Teile& f : fälle) {
         double wert = -99;
@@ -214,7 +225,8 @@ TEST(WinkelTeile, SeparatesMarksFromTheLeft)
         {"1°2'3''", false, true, true, "2", "3"},
         {"1°2'3\"", false, true, true, "2", "3"},
         {"1°2''", false, false, true, "", "2"},
-        {"1g2ccc", true, true, true, "2cc", "2"},
+        {"1g2ccc", true, true, false, "2cc", ""},
+        {"1°2\"3'4\"", false, true, false, "2\"3", ""},
         {"1g2c3cc4c", true, true, true, "2", "3"},
         {"1c2g", true, true, false, "", ""},
         {"1'2\"3°", false, true, true, "", "2"},

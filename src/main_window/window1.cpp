@@ -216,8 +216,15 @@ void Window1::_CreateControls0()
 
 bool Window1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_inhalt && event->type() == QEvent::Resize && m_verankerung)
+    if (watched == m_inhalt && event->type() == QEvent::Resize && m_verankerung) {
         m_verankerung->größeGeändert(m_inhalt->size());
+        // The anchoring gives a change of height to the drawing alone; when
+        // that leaves it below its minimum, the bar takes the rest from the
+        // text. The minimum content height of 800 always has room for both
+        // minimums: 74 + 100 of text, 12 rows of bar, 100 of drawing.
+        if (Zorv_Splitter1)
+            Zorv_Splitter1->HalterGrößeGeändert();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

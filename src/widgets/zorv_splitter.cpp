@@ -15,6 +15,18 @@ int AlsInt(std::int64_t value)
                                                      std::numeric_limits<int>::max()));
 }
 
+// A pane's size and position along the axis on which the bar moves: across a
+// vertical bar its width and left, across a horizontal one its height and top.
+std::int64_t Größe(const MovableControl& c, bool senkrecht)
+{
+    return senkrecht ? c.Width() : c.Height();
+}
+
+std::int64_t Anfang(const MovableControl& c, bool senkrecht)
+{
+    return senkrecht ? c.Left() : c.Top();
+}
+
 } // namespace
 
 Zorv_Splitter::Zorv_Splitter(QWidget* parent) : QWidget(parent)
@@ -73,9 +85,7 @@ void Zorv_Splitter::Event_MouseDrag(std::int64_t x, std::int64_t y)
     if (w != h) {
         const bool senkrecht = w < h;
         std::int64_t d = senkrecht ? x - StartX : y - StartY;
-        auto größe = [senkrecht](const MovableControl& c) {
-            return senkrecht ? c.Width() : c.Height();
-        };
+        auto größe = [senkrecht](const MovableControl& c) { return Größe(c, senkrecht); };
         // The test looks at the sizes before this step, so one step may
         // still take a pane below its minimum.
         if (d < 0)
@@ -116,6 +126,53 @@ void Zorv_Splitter::Event_MouseDrag(std::int64_t x, std::int64_t y)
     }
     if (SplitterMoved)
         SplitterMoved(this);
+}
+
+void Zorv_Splitter::HalterGrößeGeändert()
+{
+    const QWidget* halter = parentWidget();
+    const std::int64_t w = width();
+    const std::int64_t h = height();
+    if (!halter || w == h)
+        return;
+    const bool senkrecht = w < h;
+    // Geometry is int: minimums beyond that range are taken to its ends, so
+    // the differences below cannot overflow.
+    const std::int64_t minBefore = AlsInt(MinBefore);
+    const std::int64_t minAfter = AlsInt(MinAfter);
+    // A pane that the holder squeezed to zero size can lie wholly past the
+    // holder's far edge; it ends at that edge all the same.
+    const std::int64_t rand = senkrecht ? halter->width() : halter->height();
+    auto ende = [&](const MovableControl& c) {
+        return std::min(Anfang(c, senkrecht) + Größe(c, senkrecht), rand);
+    };
+    std::int64_t d = 0;
+    for (const MovableControl& c : AfterControls)
+        d = std::max(d, minAfter - (ende(c) - Anfang(c, senkrecht)));
+    for (const MovableControl& c : BeforeControls)
+        d = std::min(d, Größe(c, senkrecht) - minBefore);
+    if (d <= 0)
+        return;
+    for (MovableControl& c : BeforeControls) {
+        if (senkrecht)
+            c.setWidth(c.Width() - d);
+        else
+            c.setHeight(c.Height() - d);
+    }
+    for (MovableControl& c : AfterControls) {
+        const std::int64_t e = ende(c);
+        if (senkrecht) {
+            c.setLeft(c.Left() - d);
+            c.setWidth(e - c.Left());
+        } else {
+            c.setTop(c.Top() - d);
+            c.setHeight(e - c.Top());
+        }
+    }
+    if (senkrecht)
+        move(AlsInt(x() - d), y());
+    else
+        move(x(), AlsInt(y() - d));
 }
 
 void Zorv_Splitter::Event_MouseEnter()

@@ -49,6 +49,14 @@ public:
     virtual void AddControlAfter(QObject* control, std::int64_t minimum);
     virtual void AddControlBefore(QObject* control, std::int64_t minimum);
 
+    // For the holder to call once it has changed size and moved its controls:
+    // a pane after the bar that is left below MinAfter gets back what it
+    // lacks from the panes before the bar, which give up nothing below
+    // MinBefore; the bar moves with the boundary, and the panes after it end
+    // where they ended, but no further than the holder's far edge. Nothing
+    // changes while the panes after the bar are at or above their minimum.
+    virtual void HalterGrößeGeändert();
+
     // Raised with the bar as sender after every drag step that was not refused.
     std::function<void(Zorv_Splitter* sender)> SplitterMoved;
 

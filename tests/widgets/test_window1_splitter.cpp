@@ -30,7 +30,7 @@ void PrüfeAnordnung(const Window1& w)
     EXPECT_GE(text.height(), 0);
     EXPECT_GE(zeichnung.height(), 0);
     EXPECT_EQ(text.top(), 74);
-    EXPECT_EQ(zeichnung.top() + zeichnung.height(), 800);
+    EXPECT_EQ(zeichnung.top() + zeichnung.height(), w.inhalt()->height());
     EXPECT_EQ(bar.top(), text.top() + text.height());
     EXPECT_EQ(zeichnung.top(), bar.top() + 12);
     EXPECT_TRUE(w.inhalt()->rect().contains(bar.adjusted(0, 0, 0, -1)));
@@ -87,6 +87,41 @@ TEST(Window1Splitter, DragFollowsThePointerStepByStep)
     EXPECT_EQ(w->TextArea1->height(), 217);
     EXPECT_EQ(w->Canvas1->geometry(), QRect(0, 303, 950, 497));
     EXPECT_EQ(Zugang::StartY(*bar), 6);
+}
+
+TEST(Window1Splitter, ShrinkingTheWindowTakesTheDrawingsMinimumFromTheText)
+{
+    auto w = ÖffneFenster();
+    Zorv_Splitter* bar = w->Zorv_Splitter1;
+    const QSize klein = w->size();
+    auto höhe = [&](int mehr) {
+        w->resize(klein + QSize(0, mehr));
+        QApplication::processEvents();
+        ASSERT_EQ(w->inhalt()->size(), QSize(950, 800 + mehr));
+    };
+    höhe(474);
+    for (int i = 0; i < 6; ++i)
+        Ziehe(bar, 100);
+    ASSERT_EQ(bar->y(), 911);
+    ASSERT_EQ(w->Canvas1->height(), 351);
+
+    // Still above its minimum: the drawing alone gives up the height.
+    höhe(274);
+    PrüfeAnordnung(*w);
+    EXPECT_EQ(bar->y(), 911);
+    EXPECT_EQ(w->Canvas1->height(), 151);
+
+    höhe(0);
+    PrüfeAnordnung(*w);
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(0, 700, 950, 100));
+    EXPECT_EQ(w->TextArea1->height(), 614);
+    EXPECT_EQ(bar->y(), 688);
+
+    // Growing gives the growth to the drawing again.
+    höhe(474);
+    PrüfeAnordnung(*w);
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(0, 700, 950, 574));
+    EXPECT_EQ(bar->y(), 688);
 }
 
 TEST(Window1Splitter, PointerOverTheBarShowsTheUpDownArrow)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -258,6 +259,77 @@ TEST(SplitterDrag, PressAnchorsAndAHandlersFailureKeepsTheMove)
     a.bar->SplitterMoved = nullptr;
     a.bar->Event_MouseDrag(40, 12);
     EXPECT_EQ(a.bar->y(), 311);
+}
+
+struct Schrumpfen {
+    const char* name;
+    int höheOben;
+    int höheUnten; // below zero: the holder's edge lies above the pane's top
+    int verschoben;
+};
+
+const Schrumpfen Schrumpfungen[] = {
+    {"above the minimum nothing changes", 237, 150, 0},
+    {"at the minimum nothing changes", 237, 100, 0},
+    {"below it the text gives up the difference", 237, 40, -60},
+    {"the text gives exactly what it has above its minimum", 160, 40, -60},
+    {"the text keeps its minimum", 130, 40, -30},
+    {"the text at its minimum gives nothing", 100, 40, 0},
+    {"the text below its minimum neither gives nor grows", 95, 40, 0},
+    {"squeezed to zero past the holder's edge", 837, -123, -223},
+    {"squeezed past the edge, the text keeps its minimum", 200, -50, -100},
+};
+
+TEST(SplitterHalter, PaneAfterTheBarGetsItsMinimumBackFromTheOtherSide)
+{
+    for (const Schrumpfen& s : Schrumpfungen) {
+        SCOPED_TRACE(s.name);
+        // As the holder's anchoring leaves it: the pane after the bar ends at
+        // the holder's edge, or has been squeezed to zero past it.
+        Anordnung a(s.höheOben, std::max(s.höheUnten, 0));
+        const int halter = 74 + s.höheOben + 12 + s.höheUnten;
+        a.fenster.resize(950, halter);
+        const QRect oben = a.oben->geometry(), unten = a.unten->geometry();
+        const int barOben = a.bar->y();
+        a.bar->HalterGrößeGeändert();
+        EXPECT_EQ(a.oben->geometry(), oben.adjusted(0, 0, 0, s.verschoben));
+        EXPECT_EQ(a.bar->geometry(), QRect(0, barOben + s.verschoben, 950, 13));
+        if (s.verschoben == 0)
+            EXPECT_EQ(a.unten->geometry(), unten);
+        else
+            EXPECT_EQ(a.unten->geometry(),
+                      QRect(0, unten.top() + s.verschoben, 950, halter - unten.top() - s.verschoben));
+        EXPECT_TRUE(a.sender.empty());
+    }
+}
+
+TEST(SplitterHalter, VerticalBarAndEveryPaneOfASide)
+{
+    QWidget fenster;
+    fenster.resize(500, 400);
+    auto* links1 = new QWidget(&fenster);
+    auto* links2 = new QWidget(&fenster);
+    auto* rechts1 = new QWidget(&fenster);
+    auto* rechts2 = new QWidget(&fenster);
+    auto* bar = new Zorv_Splitter(&fenster);
+    links1->setGeometry(0, 0, 380, 200);
+    links2->setGeometry(0, 200, 150, 200); // gives at most 50
+    bar->setGeometry(380, 0, 13, 400);
+    rechts1->setGeometry(392, 0, 108, 200);
+    rechts2->setGeometry(392, 200, 60, 200); // 40 short: decides how far
+    for (QWidget* w : {links1, links2})
+        bar->AddControlBefore(w, 0);
+    for (QWidget* w : {rechts1, rechts2})
+        bar->AddControlAfter(w, 0);
+    bar->HalterGrößeGeändert();
+    EXPECT_EQ(links1->geometry(), QRect(0, 0, 340, 200));
+    EXPECT_EQ(links2->geometry(), QRect(0, 200, 110, 200));
+    EXPECT_EQ(bar->geometry(), QRect(340, 0, 13, 400));
+    EXPECT_EQ(rechts1->geometry(), QRect(352, 0, 148, 200));
+    EXPECT_EQ(rechts2->geometry(), QRect(352, 200, 100, 200));
+    // At the minimum now: a second call changes nothing.
+    bar->HalterGrößeGeändert();
+    EXPECT_EQ(bar->x(), 340);
 }
 
 TEST(Splitter, CursorFollowsShapeOnEnterAndClearsOnExit)

@@ -62,10 +62,11 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Qt sends the second press of a double click as this event alone: it is
-    // a press as well, then the double click.
-    mousePressEvent(event);
+    // Qt sends the second press of a double click as this event alone. The
+    // double click goes first, so that a press after a reset takes its pan
+    // anchor from the reset offsets.
     const QPoint pos = event->position().toPoint();
     if (doublePressed)
         doublePressed(pos.x(), pos.y());
+    mousePressEvent(event);
 }

@@ -222,7 +222,42 @@ TEST(DreiecksansichtRad, DoubleClickMirrorsControlDoubleClickResets)
     EXPECT_TRUE(w->spiegeln);
 }
 
-TEST(DreiecksansichtCanvas, DoubleClickIsAPressThenTheDoubleClick)
+TEST(DreiecksansichtRad, ControlDoubleClickResetsForGoodASlipPansOnlyBySlip)
+{
+    auto w = ÖffneFenster();
+    QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, {100, 100});
+    QTest::mouseMove(w->Canvas1, {300, 200});
+    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, {300, 200});
+    ASSERT_EQ(w->currentOffsetX, 200);
+    ASSERT_EQ(w->currentOffsetY, 100);
+
+    Keyboard::ScopedState strg(false, true);
+    QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, {300, 200});
+    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, {300, 200});
+    QTest::mouseDClick(w->Canvas1, Qt::LeftButton, {}, {300, 200});
+    EXPECT_EQ(w->currentOffsetX, 0);
+    EXPECT_EQ(w->currentOffsetY, 0);
+    QTest::mouseMove(w->Canvas1, {301, 201});
+    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, {301, 201});
+    EXPECT_EQ(w->currentOffsetX, 1);
+    EXPECT_EQ(w->currentOffsetY, 1);
+    EXPECT_FALSE(w->isDragging);
+}
+
+TEST(DreiecksansichtRad, PlainDoubleClickMirrorsWithEitherButton)
+{
+    auto w = ÖffneFenster();
+    for (Qt::MouseButton knopf : {Qt::LeftButton, Qt::RightButton}) {
+        const bool vorher = w->spiegeln;
+        QTest::mouseDClick(w->Canvas1, knopf, {}, {200, 200});
+        EXPECT_NE(w->spiegeln, vorher);
+        QTest::mouseRelease(w->Canvas1, knopf, {}, {200, 200});
+        EXPECT_FALSE(w->isDragging);
+        EXPECT_FALSE(w->isRotating);
+    }
+}
+
+TEST(DreiecksansichtCanvas, DoubleClickIsTheDoubleClickThenAPress)
 {
     Canvas c;
     c.resize(100, 100);
@@ -245,7 +280,7 @@ TEST(DreiecksansichtCanvas, DoubleClickIsAPressThenTheDoubleClick)
         senden(QEvent::MouseButtonDblClick, knopf);
         senden(QEvent::MouseButtonRelease, knopf);
     }
-    EXPECT_EQ(log.join("|"), "down|up|down|double|up|down kontext|up|down kontext|double|up");
+    EXPECT_EQ(log.join("|"), "down|up|double|down|up|down kontext|up|double|down kontext|up");
 }
 
 } // namespace

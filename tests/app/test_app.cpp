@@ -9,8 +9,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-
 App& Anwendung()
 {
     if (!App::instance()) {
@@ -19,6 +17,8 @@ App& Anwendung()
     }
     return *App::instance();
 }
+
+namespace {
 
 TEST(AppStart, VersionDataAndMenuBar)
 {

@@ -86,6 +86,9 @@ void MainMenuBar::FileMenu()
     QMenu* menu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     QAction* quit = addItem(menu, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Ctrl+Q"));
     quit->setMenuRole(QAction::QuitRole);
+    // Quitting is the application's, so its shortcut works from every window;
+    // the other items stay with the main window.
+    quit->setShortcutContext(Qt::ApplicationShortcut);
     connect(quit, &QAction::triggered, this, Guarded("FileQuit", [](bool) { Quit(0); }));
 }
 

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -312,8 +313,13 @@ void Window1::Event_Opening()
 
 void Window1::Leeren()
 {
+    // Emptying the fields one by one disables the focused one for a moment,
+    // and Qt moves the focus on; the next key belongs where the user was.
+    const QPointer<QWidget> fokus = focusWidget();
     for (Feld f : AlleFelder)
         feld(f)->setText(QString());
+    if (fokus && fokus != focusWidget() && fokus->isEnabled())
+        fokus->setFocus();
     TextArea1->setPlainText(QString());
     Canvas1->update();
     // The solvers' memory goes too: otherwise typing back the last values

@@ -31,9 +31,12 @@ void Canvas::wheelEvent(QWheelEvent* event)
 void Canvas::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
+    // A button whose release went elsewhere is not held any more.
+    m_claimed &= event->buttons();
     m_contextualClick = event->button() == Qt::RightButton;
-    m_claimed = mouseDown && mouseDown(pos.x(), pos.y());
-    event->setAccepted(m_claimed);
+    const bool claimed = mouseDown && mouseDown(pos.x(), pos.y());
+    m_claimed.setFlag(event->button(), claimed);
+    event->setAccepted(claimed);
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event)
@@ -47,9 +50,11 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_claimed)
+    // Each claimed press gets its own release; the drags go on while another
+    // claimed button is still held.
+    if (!m_claimed.testFlag(event->button()))
         return;
-    m_claimed = false;
+    m_claimed.setFlag(event->button(), false);
     const QPoint pos = event->position().toPoint();
     if (mouseUp)
         mouseUp(pos.x(), pos.y());
@@ -57,10 +62,11 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Qt sends the second press of a double click as this event alone: it is
-    // a press as well, then the double click.
-    mousePressEvent(event);
+    // Qt sends the second press of a double click as this event alone. The
+    // double click goes first, so that a press after a reset takes its pan
+    // anchor from the reset offsets.
     const QPoint pos = event->position().toPoint();
     if (doublePressed)
         doublePressed(pos.x(), pos.y());
+    mousePressEvent(event);
 }

@@ -31,5 +31,6 @@ protected:
 
 private:
     bool m_contextualClick = false;
-    bool m_claimed = false;
+    // The buttons whose presses the handler claimed and that are still down.
+    Qt::MouseButtons m_claimed;
 };

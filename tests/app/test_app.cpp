@@ -1,6 +1,8 @@
 #include "app/app.h"
 #include "app/main_menu_bar.h"
+#include "converter/window2.h"
 #include "main_window/window1_test_fenster.h"
+#include "platform/quit.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -8,8 +10,6 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
 
 App& Anwendung()
 {
@@ -19,6 +19,8 @@ App& Anwendung()
     }
     return *App::instance();
 }
+
+namespace {
 
 TEST(AppStart, VersionDataAndMenuBar)
 {
@@ -100,6 +102,36 @@ TEST(AppMenuBar, ShortcutsCalculateAndClearThroughTheApplication)
     EXPECT_EQ(w->TextArea1->toPlainText(), "");
     EXPECT_EQ(w->prev(), (std::array<double, 6>{}));
     EXPECT_EQ(w->berechnet, 3);
+}
+
+// Ctrl+Q quits from the converter as well; the other shortcuts of the menu
+// bar stay with the main window.
+TEST(AppMenuBar, CtrlQuitsFromEitherWindow)
+{
+    Anwendung();
+    auto w = ÖffneFenster();
+    Window2 umrechner;
+    struct Zurück {
+        ~Zurück() { SetQuitAction({}); }
+    } zurück;
+    int beendet = 0;
+    SetQuitAction([&](int code) {
+        EXPECT_EQ(code, 0);
+        ++beendet;
+    });
+    QTest::keyClick(w->TextFieldSeiteA, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(beendet, 1);
+
+    umrechner.show();
+    umrechner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&umrechner));
+    QWidget* feld = umrechner.TextFieldEingabe();
+    QTest::keyClick(feld, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(beendet, 2);
+    QTest::keyClick(feld, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(feld, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(w->berechnet, 1); // the opening calculation only
+    EXPECT_EQ(w->text(Feld::SeiteA), "3");
 }
 
 TEST(AppMenuBar, HandlersReturnFalseAndActOnTheMainWindow)

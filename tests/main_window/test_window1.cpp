@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 std::unique_ptr<ZählendesFenster> ÖffneFenster()
 {
@@ -193,6 +195,37 @@ TEST(Window1Frame, LeerenEmptiesFieldsTextAndMemoryOnly)
     EXPECT_EQ(w.PopupMenuWinkelBeta->currentText(), "Radiant");
     EXPECT_EQ(w.Dezimalstellen, 2);
     EXPECT_EQ(w.berechnet, 0);
+}
+
+class Window1Leeren : public OffenesWindow1 {};
+
+// Emptying the fields one by one disables the focused one for a moment; the
+// next key still goes to the field the user was in.
+TEST_F(Window1Leeren, KeyboardFocusStaysInItsField)
+{
+    Anwendung();
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"Ctrl+E", [&] { QTest::keyClick(w->TextFieldSeiteA, Qt::Key_E, Qt::ControlModifier); }},
+        {"Alles Leeren", [&] { w->Toolbar11->ToolItemLeeren->trigger(); }},
+        {"Rechtwinklig", [&] { w->CheckBoxRechtwinklig->click(); }},
+    };
+    for (const auto& [name, leeren] : wege) {
+        SCOPED_TRACE(name);
+        w->TextFieldSeiteA->setText("3");
+        w->TextFieldSeiteB->setText("4");
+        w->TextFieldSeiteC->setText("5");
+        w->Berechne();
+        w->TextFieldSeiteA->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w->TextFieldSeiteA);
+        leeren();
+        ASSERT_EQ(w->text(Feld::SeiteB), "");
+        EXPECT_EQ(QApplication::focusWidget(), w->TextFieldSeiteA);
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        QTest::keyClick(fokus, Qt::Key_6);
+        EXPECT_EQ(w->text(Feld::SeiteA), "6");
+        EXPECT_EQ(w->text(Feld::Alpha), "");
+    }
 }
 
 TEST(Window1Frame, CtrlWheelOnDerivationTextSizesOneStepPerEvent)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class App;
+
 class ZählendesFenster : public Window1 {
 public:
     int berechnet = 0;
@@ -22,6 +24,9 @@ public:
         return prüfungGelingt;
     }
 };
+
+// The application object with its menu handlers, made on first use.
+App& Anwendung();
 
 // Shows the window and waits until it is active, so that shortcuts reach it.
 std::unique_ptr<ZählendesFenster> ÖffneFenster();

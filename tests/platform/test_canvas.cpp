@@ -46,6 +46,47 @@ TEST(PlatformCanvas, ClaimedPressReceivesItsDragsAndRelease)
     }
 }
 
+// Presses of a second button while the first is held: each claimed button
+// gets its release, and the drags go on until the last claimed one is up.
+TEST(PlatformCanvas, DragsLastUntilTheLastClaimedButtonIsReleased)
+{
+    Canvas c;
+    c.resize(100, 100);
+    QStringList log;
+    // A press at x 0 is not claimed.
+    c.mouseDown = [&](int x, int) {
+        log << (c.isContextualClick() ? "down kontext" : "down links");
+        return x != 0;
+    };
+    c.mouseDrag = [&](int x, int) { log << "drag " + QString::number(x); };
+    c.mouseUp = [&](int x, int) { log << "up " + QString::number(x); };
+    auto senden = [&](QEvent::Type typ, Qt::MouseButton knopf, Qt::MouseButtons gedrückt, int x) {
+        const QPointF p(x, 5);
+        QMouseEvent e(typ, p, c.mapToGlobal(p), knopf, gedrückt, Qt::NoModifier);
+        QApplication::sendEvent(&c, &e);
+    };
+    const Qt::MouseButtons beide = Qt::LeftButton | Qt::RightButton;
+
+    senden(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 1);
+    senden(QEvent::MouseButtonPress, Qt::RightButton, beide, 2);
+    senden(QEvent::MouseMove, Qt::NoButton, beide, 3);
+    senden(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton, 4);
+    senden(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, 5);
+    senden(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, 6);
+    senden(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 7);
+    EXPECT_EQ(log.join("|"), "down links|down kontext|drag 3|up 4|drag 5|up 6");
+
+    // The release of an unclaimed press is not the claimed button's.
+    log.clear();
+    senden(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 1);
+    senden(QEvent::MouseButtonPress, Qt::RightButton, beide, 0);
+    senden(QEvent::MouseButtonRelease, Qt::RightButton, Qt::LeftButton, 2);
+    senden(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 3);
+    senden(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 4);
+    senden(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 5);
+    EXPECT_EQ(log.join("|"), "down links|down kontext|drag 3|up 4");
+}
+
 TEST(PlatformCanvas, WheelDeltaTowardsUserIsPositiveAndHandledWheelStops)
 {
     QWidget eltern;

@@ -107,6 +107,39 @@ TEST_F(Dreiecksansicht, LeftDragMovesTheTriangleRightDragTurnsIt)
     EXPECT_EQ(w->Canvas1->contextMenuPolicy(), Qt::PreventContextMenu);
 }
 
+// With both buttons down a drag pans; the first release ends the pan, and
+// the button still held turns the drawing from where the rotation began,
+// whichever button that is.
+TEST_F(Dreiecksansicht, SecondButtonKeepsTheGestureGoingAfterTheFirstRelease)
+{
+    for (const auto& [erster, zweiter] : {std::pair{Qt::LeftButton, Qt::RightButton},
+                                         std::pair{Qt::RightButton, Qt::LeftButton}}) {
+        SCOPED_TRACE(erster == Qt::LeftButton ? "links zuerst" : "rechts zuerst");
+        w->currentOffsetX = 0;
+        w->currentOffsetY = 0;
+        w->Rotation = 0;
+        QTest::mousePress(w->Canvas1, erster, {}, {100, 100});
+        QTest::mousePress(w->Canvas1, zweiter, {}, {100, 100});
+        QTest::mouseMove(w->Canvas1, {130, 110});
+        EXPECT_EQ(w->currentOffsetX, 30);
+        EXPECT_EQ(w->currentOffsetY, 10);
+        EXPECT_EQ(w->Rotation, 0);
+
+        QTest::mouseRelease(w->Canvas1, erster, {}, {130, 110});
+        EXPECT_FALSE(w->isDragging);
+        EXPECT_TRUE(w->isRotating);
+        QTest::mouseMove(w->Canvas1, {150, 150});
+        EXPECT_EQ(w->Rotation, 50);
+        EXPECT_EQ(w->currentOffsetX, 30);
+        QTest::mouseMove(w->Canvas1, {150, 140});
+        EXPECT_EQ(w->Rotation, 40);
+
+        QTest::mouseRelease(w->Canvas1, zweiter, {}, {150, 140});
+        EXPECT_FALSE(w->isDragging);
+        EXPECT_FALSE(w->isRotating);
+    }
+}
+
 TEST_F(Dreiecksansicht, ACalculationRepaints)
 {
     PaintZähler zähler;
@@ -189,7 +222,42 @@ TEST(DreiecksansichtRad, DoubleClickMirrorsControlDoubleClickResets)
     EXPECT_TRUE(w->spiegeln);
 }
 
-TEST(DreiecksansichtCanvas, DoubleClickIsAPressThenTheDoubleClick)
+TEST(DreiecksansichtRad, ControlDoubleClickResetsForGoodASlipPansOnlyBySlip)
+{
+    auto w = ÖffneFenster();
+    QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, {100, 100});
+    QTest::mouseMove(w->Canvas1, {300, 200});
+    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, {300, 200});
+    ASSERT_EQ(w->currentOffsetX, 200);
+    ASSERT_EQ(w->currentOffsetY, 100);
+
+    Keyboard::ScopedState strg(false, true);
+    QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, {300, 200});
+    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, {300, 200});
+    QTest::mouseDClick(w->Canvas1, Qt::LeftButton, {}, {300, 200});
+    EXPECT_EQ(w->currentOffsetX, 0);
+    EXPECT_EQ(w->currentOffsetY, 0);
+    QTest::mouseMove(w->Canvas1, {301, 201});
+    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, {301, 201});
+    EXPECT_EQ(w->currentOffsetX, 1);
+    EXPECT_EQ(w->currentOffsetY, 1);
+    EXPECT_FALSE(w->isDragging);
+}
+
+TEST(DreiecksansichtRad, PlainDoubleClickMirrorsWithEitherButton)
+{
+    auto w = ÖffneFenster();
+    for (Qt::MouseButton knopf : {Qt::LeftButton, Qt::RightButton}) {
+        const bool vorher = w->spiegeln;
+        QTest::mouseDClick(w->Canvas1, knopf, {}, {200, 200});
+        EXPECT_NE(w->spiegeln, vorher);
+        QTest::mouseRelease(w->Canvas1, knopf, {}, {200, 200});
+        EXPECT_FALSE(w->isDragging);
+        EXPECT_FALSE(w->isRotating);
+    }
+}
+
+TEST(DreiecksansichtCanvas, DoubleClickIsTheDoubleClickThenAPress)
 {
     Canvas c;
     c.resize(100, 100);
@@ -212,7 +280,7 @@ TEST(DreiecksansichtCanvas, DoubleClickIsAPressThenTheDoubleClick)
         senden(QEvent::MouseButtonDblClick, knopf);
         senden(QEvent::MouseButtonRelease, knopf);
     }
-    EXPECT_EQ(log.join("|"), "down|up|down|double|up|down kontext|up|down kontext|double|up");
+    EXPECT_EQ(log.join("|"), "down|up|double|down|up|down kontext|up|double|down kontext|up");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The general solver on six arbitrary field texts and three units, with the
 // formula cross-check it runs at its end.
 #include "fuzz_kontext.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "solver/allgemeines_dreieck.h"
 
 #include <cmath>

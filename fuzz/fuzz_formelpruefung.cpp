@@ -1,6 +1,6 @@
 // The formula cross-check on six arbitrary field texts and three units.
 #include "fuzz_kontext.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,7 +1,7 @@
 // The degrees-minutes-seconds reader the solvers run on every angle field.
 // Input: a settings line (unit, decimal places), then the field's text.
 #include "fuzz_eingabe.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // alpha and beta (gamma's popup is locked on "Grad" in this mode), with the
 // formula cross-check it runs at its end.
 #include "fuzz_kontext.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "solver/rechtwinkliges_dreieck.h"
 
 #include <cmath>

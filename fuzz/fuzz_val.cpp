@@ -1,7 +1,7 @@
 // The leading-number reading of every typed value, and the number-to-text
 // conversions whose output the program reads back.
 #include "fuzz_eingabe.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 
 #include <cfloat>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "converter/umrechnungstabelle.h"
 #include "converter/winkel_parse.h"
 #include "fuzz_eingabe.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,7 +3,7 @@
 // the output field and the unit description, plus the main window's number
 // of decimal places, read anew for every number formatted.
 
-#include "platform/text_sink.h"
+#include "core/text_sink.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "converter/winkel_parse.h"
 #include "converter/winkel_teile.h"
 #include "converter/zerlegung.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "converter/winkel_parse.h"
 
 #include "converter/winkel_teile.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 
 namespace {
 

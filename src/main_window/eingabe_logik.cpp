@@ -1,6 +1,6 @@
 #include "main_window/eingabe_logik.h"
 
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
 namespace {

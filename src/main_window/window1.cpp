@@ -7,7 +7,7 @@
 #include "platform/guard.h"
 #include "platform/keyboard.h"
 #include "platform/quit.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "platform/verankerung.h"
 #include "toolbar/toolbar_menues.h"
 #include "units/winkeleinheiten.h"

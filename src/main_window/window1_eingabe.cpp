@@ -3,7 +3,7 @@
 #include "main_window/window1.h"
 
 #include "main_window/eingabe_logik.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
 #include <QSignalBlocker>

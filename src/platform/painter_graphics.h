@@ -2,7 +2,7 @@
 // Graphics over a QPainter. States still saved when the context goes are
 // popped, so a paint that ended early leaves the painter balanced.
 
-#include "platform/graphics.h"
+#include "core/graphics.h"
 
 #include <QFont>
 #include <QHash>

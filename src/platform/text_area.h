@@ -1,7 +1,7 @@
 #pragma once
 // A multi-line text area whose Ctrl+wheel belongs to our handler alone.
 
-#include "platform/text_sink.h"
+#include "core/text_sink.h"
 
 #include <QPlainTextEdit>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "solver/flaeche_hoehen.h"
 
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "solver/formelpruefung.h"
 
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
 #include <cmath>

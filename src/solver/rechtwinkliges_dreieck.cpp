@@ -1,6 +1,6 @@
 #include "solver/rechtwinkliges_dreieck.h"
 
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "solver/vorherige_eingaben.h"
 #include "units/winkeleinheiten.h"
 

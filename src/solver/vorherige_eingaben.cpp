@@ -1,6 +1,6 @@
 #include "solver/vorherige_eingaben.h"
 
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
 bool EingabenUnverändert(RechnerKontext& k)

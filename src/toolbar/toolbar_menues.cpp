@@ -1,6 +1,6 @@
 #include "toolbar/toolbar_menues.h"
 
-#include "platform/textnum.h"
+#include "core/textnum.h"
 
 #include <QAction>
 #include <QMenu>

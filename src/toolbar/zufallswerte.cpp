@@ -1,6 +1,6 @@
 #include "toolbar/zufallswerte.h"
 
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
 #include <QRandomGenerator>

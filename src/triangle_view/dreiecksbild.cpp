@@ -1,6 +1,6 @@
 #include "triangle_view/dreiecksbild.h"
 
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
 #include <algorithm>

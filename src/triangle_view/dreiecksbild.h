@@ -2,7 +2,7 @@
 // The painting of the drawing area, free of widgets: everything it reads is
 // handed in, everything it draws goes to a Graphics.
 
-#include "platform/graphics.h"
+#include "core/graphics.h"
 #include "triangle_view/ansicht.h"
 
 #include <QPointF>

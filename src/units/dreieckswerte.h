@@ -4,7 +4,7 @@
 // and the drawing read them through this interface; the main window
 // implements it on its controls, tests on plain strings.
 
-#include "platform/text_sink.h"
+#include "core/text_sink.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #include "units/winkeleinheiten.h"
 
-#include "platform/textnum.h"
+#include "core/textnum.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 // Every conversion follows its formula's order of operations exactly: the
 // solvers write angles as text and read them back, so the last bits show.
 
-#include "platform/text_sink.h"
+#include "core/text_sink.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "converter/umrechnung.h"
 #include "converter/umrechnungstabelle.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "test_support.h"
 
 #include <QHash>

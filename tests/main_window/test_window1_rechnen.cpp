@@ -1,7 +1,7 @@
 // The running main window with its real solvers and cross-check: what a user
 // sees after the launch and after typing a triangle.
 #include "main_window/window1_test_fenster.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "test_support.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "main_window/window1_test_fenster.h"
 #include "test_support.h"
 
-#include "platform/textnum.h"
+#include "core/textnum.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 // Worked triangles through the general solver, with the real cross-check.
 #include "kontext_fixture.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "solver/allgemeines_dreieck.h"
 #include "test_support.h"
 

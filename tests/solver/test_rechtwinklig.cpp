@@ -1,4 +1,4 @@
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "solver/kontext_fixture.h"
 #include "solver/rechtwinkliges_dreieck.h"
 #include "test_support.h"

@@ -1,5 +1,5 @@
 #include "toolbar/zufallswerte.h"
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "solver/kontext_fixture.h"
 #include "test_support.h"
 

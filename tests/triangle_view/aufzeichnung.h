@@ -4,7 +4,7 @@
 // metrics are fixed: a character is half the font size wide, a line 1.25
 // font sizes high.
 
-#include "platform/graphics.h"
+#include "core/graphics.h"
 
 #include <QStringList>
 #include <vector>

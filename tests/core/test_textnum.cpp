@@ -1,4 +1,4 @@
-#include "platform/textnum.h"
+#include "core/textnum.h"
 #include "test_support.h"
 
 #include <QLocale>

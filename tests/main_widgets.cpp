@@ -1,5 +1,5 @@
-// One test binary for the logic and the widgets: a QApplication exists for
-// the whole run, on the offscreen platform unless a display is asked for.
+// The tests of the windows and controls: a QApplication exists for the whole
+// run, on the offscreen platform unless a display is asked for.
 #include <QApplication>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/main_menu_bar.h"
+#include "core/version.h"
 #include "main_window/window1.h"
 #include "platform/guard.h"
 
@@ -60,10 +61,10 @@ App& App::_NewAppInstance()
 {
     auto* app = new App;
     app->setParent(QCoreApplication::instance());
-    app->MajorVersion = 13;
-    app->MinorVersion = 0;
-    app->BugVersion = 0;
-    app->NonReleaseVersion = 33;
+    app->MajorVersion = VersionMajor;
+    app->MinorVersion = VersionMinor;
+    app->BugVersion = VersionBug;
+    app->NonReleaseVersion = VersionNonRelease;
     app->StageCode = Final;
     app->Description = QStringLiteral("Trigonometrierechner");
     app->MenuBar = &MainMenuBar::instance();

@@ -1,13 +1,15 @@
 #include "main_window/window1.h"
 
-#include "app/app.h"
+// The one include back into app/: the menu bar belongs to the application,
+// which binds its commands to this window, but the window carries it (Layout).
 #include "app/main_menu_bar.h"
 #include "converter/window2.h"
+#include "core/textnum.h"
+#include "core/version.h"
 #include "platform/feldfarben.h"
 #include "platform/guard.h"
 #include "platform/keyboard.h"
 #include "platform/quit.h"
-#include "core/textnum.h"
 #include "platform/verankerung.h"
 #include "toolbar/toolbar_menues.h"
 #include "units/winkeleinheiten.h"
@@ -302,12 +304,9 @@ void Window1::Event_Closing()
 
 void Window1::Event_Opening()
 {
-    const App* app = App::instance();
-    const int major = app ? app->MajorVersion : 13;
-    const int minor = app ? app->MinorVersion : 0;
-    const int nonRelease = app ? app->NonReleaseVersion : 33;
-    setWindowTitle(QStringLiteral("Quandel - Version ") + Str(major) + QStringLiteral(".") + Str(minor)
-                   + QStringLiteral(".") + Str(nonRelease));
+    // The version numbers that App is given, from their one definition.
+    setWindowTitle(QStringLiteral("Quandel - Version ") + Str(VersionMajor) + QStringLiteral(".")
+                   + Str(VersionMinor) + QStringLiteral(".") + Str(VersionNonRelease));
     Berechne();
 }
 

@@ -1,7 +1,6 @@
 // One keystroke in the converter window: the input text changes, the window
 // converts and writes its report, and the window is painted.
 #include "converter/window2.h"
-#include "main_window/window1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +8,6 @@ namespace {
 
 void Tastendruck(benchmark::State& state, const char* a, const char* b, const char* von, const char* nach)
 {
-    Window1::instance(); // the report reads the main window's decimal places
     Window2 fenster;
     fenster.show();
     fenster.PopupMenuEingabe()->setCurrentText(QString::fromUtf8(von));

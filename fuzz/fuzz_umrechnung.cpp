@@ -4,6 +4,7 @@
 #include "converter/umrechnung.h"
 #include "fuzz_eingabe.h"
 #include "converter/umrechnungstabelle.h"
+#include "core/konstanten.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ public:
     void setAusgabe(const QString& text) override { ausgabe = text; }
     void setBeschreibung(const QString& text) override { beschreibung = text; }
     int dezimalstellen() const override { return stellen; }
+    double pi() const override { return StandardPi; }
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The converter window as the conversion report sees it: the report area,
-// the output field and the unit description, plus the main window's number
-// of decimal places, read anew for every number formatted.
+// the output field and the unit description, its Pi, plus the main window's
+// number of decimal places, read anew for every number formatted.
 
 #include "core/text_sink.h"
 
@@ -18,4 +18,6 @@ public:
     virtual void setBeschreibung(const QString& text) = 0;
     // Window1.Dezimalstellen at this moment.
     virtual int dezimalstellen() const = 0;
+    // Window2.Pi: every conversion to or from radians uses it.
+    virtual double pi() const = 0;
 };

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Window2.Pi: every converter formula uses this value, not the full constant.
-constexpr double Pi = 3.14159265359;
-
 QString u8(const char* text)
 {
     return QString::fromUtf8(text);
@@ -45,7 +42,7 @@ public:
 
     void formel(const Formelzeile& zeile, Fall& fall, QString& weg) const
     {
-        fall.ergebnis = zeile.formel(fall.wert, Pi);
+        fall.ergebnis = zeile.formel(fall.wert, m_anzeige.pi());
         weg += u8(zeile.vor) + CStr(fall.wert) + u8(zeile.mitte);
         if (zeile.wort)
             weg += F(fall.ergebnis) + u8(zeile.wort);
@@ -55,7 +52,7 @@ public:
     void zerlegung(const Zerlegungszeile& zeile, Fall& fall) const
     {
         const bool gon = u8(zeile.nach) == EinheitGonNeu;
-        const double D = zeile.formel(fall.wert, Pi);
+        const double D = zeile.formel(fall.wert, m_anzeige.pi());
         const Zerlegung z = Zerlege(D, gon ? 100 : 60);
         const QString mal = gon ? QStringLiteral(") * 100 = ") : QStringLiteral(") * 60 = ");
 

@@ -1,5 +1,7 @@
 #include "converter/umrechnungstabelle.h"
 
+#include "core/konstanten.h"
+
 #include <QHash>
 #include <iterator>
 
@@ -223,14 +225,13 @@ const QStringList& UmrechnerEinheiten()
 
 const Eingabezeile* EingabezeileFür(const QString& einheit)
 {
-    constexpr double Pi = 3.14159265359;
     static const Eingabezeile gon{
         400, "Gon",
         "Das Gon (auch Neugrad genannt) ist eine Winkelmasseinheit, bei der ein Vollkreis 400 Gon entspricht."};
     static const Eingabezeile grad{
         360, "Grad", "Der Grad ist eine Masseinheit für ebene Winkel. Ein Vollkreis entspricht 360 Grad."};
     static const QHash<QString, const Eingabezeile*> zeilen = [] {
-        static const Eingabezeile radiant{Pi + Pi, "Radiant",
+        static const Eingabezeile radiant{StandardPi + StandardPi, "Radiant",
                                           "Der Radiant ist die SI-Einheit des Winkels und definiert den Winkel "
                                           "als Verhältnis des Kreisbogens zum Radius."};
         static const Eingabezeile umdrehung{

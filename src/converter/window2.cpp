@@ -2,7 +2,6 @@
 
 #include "converter/eingabehilfe.h"
 #include "converter/umrechnung.h"
-#include "main_window/window1.h"
 #include "platform/feldfarben.h"
 #include "platform/guard.h"
 #include "platform/keyboard.h"
@@ -45,7 +44,11 @@ public:
 
     void setBeschreibung(const QString& text) override { nötig(m_fenster.Label1())->setText(text); }
 
-    int dezimalstellen() const override { return Window1::instance().Dezimalstellen; }
+    int dezimalstellen() const override
+    {
+        return m_fenster.DezimalstellenQuelle ? m_fenster.DezimalstellenQuelle() : StandardDezimalstellen;
+    }
+    double pi() const override { return m_fenster.Pi; }
 
 private:
     Window2& m_fenster;

@@ -4,6 +4,7 @@
 // Every change of the text or of a unit converts again.
 
 #include "converter/umrechner_anzeige.h"
+#include "core/konstanten.h"
 #include "platform/text_area.h"
 #include "platform/text_field.h"
 
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class Verankerung;
@@ -30,7 +32,11 @@ public:
     // placed centred over `über` (it stays a window of its own).
     void Zeige(const QWidget* über);
 
-    double Pi = 3.14159265359;
+    double Pi = StandardPi;
+    // The main window's number of decimal places, asked for anew at every
+    // number the report formats; handed in by the window that shows the
+    // converter. Unset, the numbers get the default number of places.
+    std::function<int()> DezimalstellenQuelle;
 
     // Construction.
     virtual void Layout();

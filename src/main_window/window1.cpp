@@ -255,7 +255,11 @@ void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item)
     } else if (name == u"ToolItemLeeren") {
         Leeren();
     } else if (name == u"ToolItemWinkelUmrechner") {
-        Window2::instance().Zeige(this);
+        Window2& umrechner = Window2::instance();
+        umrechner.DezimalstellenQuelle = [fenster = QPointer<Window1>(this)] {
+            return fenster ? fenster->Dezimalstellen : StandardDezimalstellen;
+        };
+        umrechner.Zeige(this);
     }
 }
 

@@ -4,6 +4,7 @@
 // toolbar. It is the solvers' view of the triangle (RechnerKontext).
 
 #include "platform/canvas.h"
+#include "core/konstanten.h"
 #include "platform/text_area.h"
 #include "platform/text_field.h"
 #include "solver/rechner_kontext.h"
@@ -35,8 +36,8 @@ public:
     static Window1& instance();
 
     // Window state (all public, plain fields).
-    int Dezimalstellen = 4;
-    double Pi = 3.14159265359;
+    int Dezimalstellen = StandardDezimalstellen;
+    double Pi = StandardPi;
     // prevSeiteA, prevSeiteB, prevSeiteC, prevAlpha, prevBeta, prevGamma in
     // the order of Feld: the solvers' memory of the last calculation.
     std::array<double, 6> prevWerte{};

@@ -3,6 +3,7 @@
 // handed in, everything it draws goes to a Graphics.
 
 #include "core/graphics.h"
+#include "core/konstanten.h"
 #include "triangle_view/ansicht.h"
 
 #include <QPointF>
@@ -19,8 +20,8 @@ struct Dreiecksbild {
     int H = 0;
     Ansicht ansicht;
     int SchriftGroesse = 14;
-    int Dezimalstellen = 4;
-    double Pi = 3.14159265359;
+    int Dezimalstellen = StandardDezimalstellen;
+    double Pi = StandardPi;
     // The watermark's text, asked for once per paint.
     std::function<QString()> lolFake;
 };

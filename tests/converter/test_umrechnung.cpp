@@ -22,6 +22,7 @@ public:
     QString ausgabe = QStringLiteral("Ausgabe");
     QString beschreibung = QStringLiteral("Hinweis");
     int stellen = 4;
+    double piWert = 3.14159265359;
     bool beschreibungWirft = false;
 
     TextSink& TextAreaAusgabe() override { return bereich; }
@@ -33,6 +34,7 @@ public:
         beschreibung = text;
     }
     int dezimalstellen() const override { return stellen; }
+    double pi() const override { return piWert; }
 
     void rechne(const QString& eingabe, const QString& von, const QString& nach)
     {
@@ -443,6 +445,19 @@ TEST(UmrechnungZerlegung, CarriesThresholdAndNegativeAngles)
         EXPECT_EQ(a.bereich.text(), EndOfLine + u(f.weg));
         EXPECT_EQ(a.ausgabe, u(f.weg).section(QStringLiteral("Ergebnis: "), -1));
     }
+}
+
+// Every conversion to or from radians takes the window's Pi.
+TEST(UmrechnungFormel, RadiansUseTheWindowsPi)
+{
+    FakeAnzeige a;
+    a.piWert = 3;
+    a.rechne("180", "Grad", "Radiant");
+    EXPECT_EQ(a.ausgabe, u("3"));
+    a.rechne("3", "Radiant", GMS);
+    EXPECT_EQ(a.ausgabe, u("180° 0' 0''"));
+    a.rechne("1.5", "Radiant", "Gon");
+    EXPECT_EQ(a.ausgabe, u("100"));
 }
 
 // The formulas' own order of operations decides the last bits.

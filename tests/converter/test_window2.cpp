@@ -230,8 +230,11 @@ TEST(Window2Frame, ToolbarOpensOneConverterAndANewOneAfterClosing)
     EXPECT_EQ(erstes->TextFieldEingabe()->text(), "");
     EXPECT_EQ(haupt->berechnet, berechnet);
 
+    // Its report formats with the main window's decimal places.
+    haupt->Dezimalstellen = 1;
     erstes->PopupMenuAusgabe()->setCurrentIndex(2);
     erstes->TextFieldEingabe()->setText("45");
+    EXPECT_EQ(erstes->TextFieldAusgabe()->text(), "0.8");
     const QString bericht = erstes->TextAreaAusgabe()->toPlainText();
     erstes->showMinimized();
     QApplication::processEvents();

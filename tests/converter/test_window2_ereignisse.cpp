@@ -188,6 +188,8 @@ TEST(Window2Events, ReportWritesThroughTheWindowsControls)
     haupt.Dezimalstellen = 7;
     Window2 w;
     UmrechnerAnzeige& anzeige = w.Anzeige();
+    EXPECT_EQ(anzeige.dezimalstellen(), 4);
+    w.DezimalstellenQuelle = [&haupt] { return haupt.Dezimalstellen; };
     anzeige.setAusgabe("1'234'567.1234567");
     EXPECT_EQ(w.TextFieldAusgabe()->text(), "1'234'567.1234567");
     EXPECT_EQ(w.TextFieldAusgabe()->cursorPosition(), 0);
@@ -199,6 +201,8 @@ TEST(Window2Events, ReportWritesThroughTheWindowsControls)
     EXPECT_EQ(anzeige.dezimalstellen(), 7);
     haupt.Dezimalstellen = 0;
     EXPECT_EQ(anzeige.dezimalstellen(), 0);
+    w.Pi = 3;
+    EXPECT_EQ(anzeige.pi(), 3);
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Values that several parts of the program must agree on, each defined once.
+
+#include <QString>
+
+// The value of pi of every angle conversion, the default of the windows' Pi
+// property: 3.14159265359, not the full-precision constant. The solvers write
+// angles as text and read them back, so its last digits show in the results.
+inline constexpr double StandardPi = 3.14159265359;
+
+// Decimal places of the formatted numbers until the user chooses others.
+inline constexpr int StandardDezimalstellen = 4;
+
+// The marks of a compound angle text, typed and read in both windows:
+// degrees, minutes, seconds ...
+inline const QString Gradzeichen = QStringLiteral("°");
+inline const QString Minutenzeichen = QStringLiteral("'");
+inline const QString Sekundenzeichen = QStringLiteral("\"");
+// ... and in the converter also gon, neuminutes, neuseconds.
+inline const QString Gonzeichen = QStringLiteral("g");
+inline const QString Neuminutenzeichen = QStringLiteral("c");
+inline const QString Neusekundenzeichen = QStringLiteral("cc");

@@ -1,5 +1,7 @@
 #include "converter/eingabehilfe.h"
 
+#include "core/konstanten.h"
+
 namespace {
 
 struct Zeichen {
@@ -8,8 +10,8 @@ struct Zeichen {
     QString sekunde;
 };
 
-const Zeichen GMSZeichen{QString(QChar(176)), QString(QChar(39)), QString(QChar(34))};
-const Zeichen GonZeichen{QStringLiteral("g"), QStringLiteral("c"), QStringLiteral("cc")};
+const Zeichen GMSZeichen{Gradzeichen, Minutenzeichen, Sekundenzeichen};
+const Zeichen GonZeichen{Gonzeichen, Neuminutenzeichen, Neusekundenzeichen};
 
 // Characters after the first occurrence of `zeichen`; blanks count.
 qsizetype dahinter(const QString& text, const QString& zeichen)

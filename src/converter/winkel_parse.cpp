@@ -1,5 +1,6 @@
 #include "converter/winkel_parse.h"
 
+#include "converter/umrechnungstabelle.h"
 #include "converter/winkel_teile.h"
 #include "core/textnum.h"
 
@@ -29,9 +30,9 @@ const Parsetexte* texteFür(const QString& einheit)
                                 100.0,                 10000.0,                " / 100 = ",
                                 ") (Neuminutenanteil)", " / 10000 = ",         ") (Neusekundenanteil)",
                                 "Dezimalwert (Gon): "};
-    if (einheit == QStringLiteral("Grad, Minute, Sekunde"))
+    if (einheit == EinheitGMS)
         return &grad;
-    if (einheit == QStringLiteral("Gon, Neuminute, Neusekunde"))
+    if (einheit == EinheitGonNeu)
         return &gon;
     return nullptr;
 }

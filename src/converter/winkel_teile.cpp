@@ -1,5 +1,7 @@
 #include "converter/winkel_teile.h"
 
+#include "core/konstanten.h"
+
 #include <QList>
 
 namespace {
@@ -35,14 +37,14 @@ QString feldNachErster(const QString& text, const QList<Marke>& marken, qsizetyp
 
 const Winkelsymbole& GradSymbole()
 {
-    static const Winkelsymbole s{QStringLiteral("°"), QStringLiteral("'"),
-                                 {QStringLiteral("\""), QStringLiteral("''")}};
+    // "''", two minute marks, reads as seconds too.
+    static const Winkelsymbole s{Gradzeichen, Minutenzeichen, {Sekundenzeichen, Minutenzeichen + Minutenzeichen}};
     return s;
 }
 
 const Winkelsymbole& GonSymbole()
 {
-    static const Winkelsymbole s{QStringLiteral("g"), QStringLiteral("c"), {QStringLiteral("cc")}};
+    static const Winkelsymbole s{Gonzeichen, Neuminutenzeichen, {Neusekundenzeichen}};
     return s;
 }
 

@@ -1,13 +1,10 @@
 #include "main_window/eingabe_logik.h"
 
+#include "core/konstanten.h"
 #include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
 namespace {
-
-const QString Gradzeichen = QStringLiteral("°");
-const QString Minutenzeichen = QStringLiteral("'");
-const QString Sekundenzeichen = QStringLiteral("\"");
 
 bool istZiffer(const QString& taste)
 {

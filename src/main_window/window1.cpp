@@ -170,17 +170,17 @@ void Window1::_CreateControls0()
         void (Window1::*textChanged)(TextField*);
     };
     const FeldDaten felder[] = {
-        {&TextFieldSeiteA, "TextFieldSeiteA", 8, "Seite a", "3", QColor(0xFF, 0xCC, 0x99),
+        {&TextFieldSeiteA, "TextFieldSeiteA", 8, "Seite a", "3", Feldfarbe(Feld::SeiteA),
          &Window1::TextFieldSeiteA_KeyDown, &Window1::TextFieldSeiteA_TextChanged},
-        {&TextFieldSeiteB, "TextFieldSeiteB", 100, "Seite b", "4", QColor(0xC0, 0xFF, 0xC0),
+        {&TextFieldSeiteB, "TextFieldSeiteB", 100, "Seite b", "4", Feldfarbe(Feld::SeiteB),
          &Window1::TextFieldSeiteB_KeyDown, &Window1::TextFieldSeiteB_TextChanged},
-        {&TextFieldSeiteC, "TextFieldSeiteC", 192, "Seite c", "5", QColor(0xFF, 0xCC, 0xCC),
+        {&TextFieldSeiteC, "TextFieldSeiteC", 192, "Seite c", "5", Feldfarbe(Feld::SeiteC),
          &Window1::TextFieldSeiteC_KeyDown, &Window1::TextFieldSeiteC_TextChanged},
-        {&TextFieldWinkelAlpha, "TextFieldWinkelAlpha", 284, "α [Alpha]", "", QColor(0xFF, 0xFA, 0xCD),
+        {&TextFieldWinkelAlpha, "TextFieldWinkelAlpha", 284, "α [Alpha]", "", Feldfarbe(Feld::Alpha),
          &Window1::TextFieldWinkelAlpha_KeyDown, &Window1::TextFieldWinkelAlpha_TextChanged},
-        {&TextFieldWinkelBeta, "TextFieldWinkelBeta", 376, "β [Beta]", "", QColor(0xE0, 0xFF, 0xFF),
+        {&TextFieldWinkelBeta, "TextFieldWinkelBeta", 376, "β [Beta]", "", Feldfarbe(Feld::Beta),
          &Window1::TextFieldWinkelBeta_KeyDown, &Window1::TextFieldWinkelBeta_TextChanged},
-        {&TextFieldWinkelGamma, "TextFieldWinkelGamma", 468, "γ [Gamma]", "", QColor(0xDD, 0xA0, 0xDD),
+        {&TextFieldWinkelGamma, "TextFieldWinkelGamma", 468, "γ [Gamma]", "", Feldfarbe(Feld::Gamma),
          &Window1::TextFieldWinkelGamma_KeyDown, &Window1::TextFieldWinkelGamma_TextChanged},
     };
     for (const FeldDaten& d : felder) {

@@ -1,6 +1,7 @@
 #include "triangle_view/dreiecksbild.h"
 
 #include "core/textnum.h"
+#include "units/dreieckswerte.h"
 #include "units/winkeleinheiten.h"
 
 #include <algorithm>
@@ -93,19 +94,19 @@ void Beschriftungen(Graphics& g, double a, double b, double c, const Platzierung
     auto F = [&](double v) { return FormatiereMitDezimalstellen(v, bild.Dezimalstellen); };
 
     const QPointF mitteBC = Mitte(p.B, p.C);
-    Beschriftung(g, QStringLiteral("a = ") + F(a), {mitteBC.x(), p.B.y() + 20}, Farbe(255, 204, 153), phi);
-    Beschriftung(g, QStringLiteral("b = ") + F(b), Mitte(p.C, p.A), Farbe(192, 255, 192), phi);
-    Beschriftung(g, QStringLiteral("c = ") + F(c), Mitte(p.B, p.A), Farbe(255, 204, 204), phi);
+    Beschriftung(g, QStringLiteral("a = ") + F(a), {mitteBC.x(), p.B.y() + 20}, Feldfarbe(Feld::SeiteA), phi);
+    Beschriftung(g, QStringLiteral("b = ") + F(b), Mitte(p.C, p.A), Feldfarbe(Feld::SeiteB), phi);
+    Beschriftung(g, QStringLiteral("c = ") + F(c), Mitte(p.B, p.A), Feldfarbe(Feld::SeiteC), phi);
 
     const QString zeichenAlpha = Einheitszeichen(bild.einheitAlpha);
     const QString zeichenBeta = Einheitszeichen(bild.einheitBeta);
     const QString zeichenGamma = Einheitszeichen(bild.einheitGamma);
     Beschriftung(g, QStringLiteral("α = ") + F(alpha) + QStringLiteral(" ") + zeichenAlpha,
-                 {p.A.x() - 30, p.A.y() - 10}, Farbe(255, 250, 205), phi);
+                 {p.A.x() - 30, p.A.y() - 10}, Feldfarbe(Feld::Alpha), phi);
     Beschriftung(g, QStringLiteral("β = ") + F(beta) + QStringLiteral(" ") + zeichenBeta,
-                 {p.B.x() - 30, p.B.y() + 20}, Farbe(224, 255, 255), phi);
+                 {p.B.x() - 30, p.B.y() + 20}, Feldfarbe(Feld::Beta), phi);
     Beschriftung(g, QStringLiteral("γ = ") + F(gamma) + QStringLiteral(" ") + zeichenGamma,
-                 {p.C.x() + 10, p.C.y() + 20}, Farbe(221, 160, 221), phi);
+                 {p.C.x() + 10, p.C.y() + 20}, Feldfarbe(Feld::Gamma), phi);
 }
 
 void HilfeUndStatus(Graphics& g, const Dreiecksbild& bild)

@@ -6,10 +6,26 @@
 
 #include "core/text_sink.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 
 enum class Feld { SeiteA = 0, SeiteB, SeiteC, Alpha, Beta, Gamma };
+
+// Each quantity's colour: its input field's background and its label in the
+// drawing.
+inline QColor Feldfarbe(Feld feld)
+{
+    switch (feld) {
+    case Feld::SeiteA: return QColor(255, 204, 153);
+    case Feld::SeiteB: return QColor(192, 255, 192);
+    case Feld::SeiteC: return QColor(255, 204, 204);
+    case Feld::Alpha: return QColor(255, 250, 205);
+    case Feld::Beta: return QColor(224, 255, 255);
+    case Feld::Gamma: return QColor(221, 160, 221);
+    }
+    return QColor();
+}
 
 inline constexpr std::array<Feld, 6> AlleFelder = {Feld::SeiteA, Feld::SeiteB, Feld::SeiteC,
                                                    Feld::Alpha,  Feld::Beta,  Feld::Gamma};

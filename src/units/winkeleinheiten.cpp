@@ -1,5 +1,6 @@
 #include "units/winkeleinheiten.h"
 
+#include "core/konstanten.h"
 #include "core/textnum.h"
 
 #include <algorithm>
@@ -103,8 +104,6 @@ QString nthField(const QString& text, const QString& trenner, int n)
     return n >= 1 && n <= teile.size() ? teile[n - 1] : QString();
 }
 
-const QString Gradzeichen = QStringLiteral("°");
-const QString Strich = QStringLiteral("'");
 const QString Punkt = QStringLiteral("  • ");
 
 } // namespace
@@ -260,9 +259,9 @@ double KonvertiereGMSInEinheitMitLogging(const QString& text, const QString& ein
 
     double minuten = 0;
     double sekunden = 0;
-    if (text.contains(Strich)) {
+    if (text.contains(Minutenzeichen)) {
         try {
-            minuten = Val(nthField(nthField(text, Gradzeichen, 2), Strich, 1).trimmed());
+            minuten = Val(nthField(nthField(text, Gradzeichen, 2), Minutenzeichen, 1).trimmed());
             if (minuten < 0 || minuten >= 60)
                 return fehler(QStringLiteral("Fehler: Minuten müssen zwischen 0 und 59 liegen. Minuten: ")
                               + F(minuten));
@@ -271,11 +270,11 @@ double KonvertiereGMSInEinheitMitLogging(const QString& text, const QString& ein
             return fehler(QStringLiteral("Fehler: Problem beim Extrahieren der Minuten."));
         }
     }
-    if (text.contains(Strich)) {
+    if (text.contains(Minutenzeichen)) {
         try {
             // The cut comes before the trimming: a blank after the apostrophe
             // takes one of the two places.
-            sekunden = Val(nthField(text, Strich, 2).left(2).trimmed());
+            sekunden = Val(nthField(text, Minutenzeichen, 2).left(2).trimmed());
             if (sekunden < 0 || sekunden >= 60)
                 return fehler(QStringLiteral("Fehler: Sekunden müssen zwischen 0 und 59 liegen. Sekunden: ")
                               + F(sekunden));

@@ -6,6 +6,21 @@
 #include "fuzz_eingabe.h"
 #include "core/textnum.h"
 
+namespace {
+
+class Fenster : public UmrechnerAnzeige {
+public:
+    StringSink bereich;
+
+    TextSink& TextAreaAusgabe() override { return bereich; }
+    void setAusgabe(const QString&) override {}
+    void setBeschreibung(const QString&) override {}
+    int dezimalstellen() const override { return 4; }
+    double pi() const override { return 3.14159265359; }
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const QString einheiten[] = {EinheitGMS, EinheitGonNeu, QStringLiteral("Grad")};
@@ -19,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     double wert = 0;
     QString log = QStringLiteral("alter Inhalt");
-    const bool gelesen = WinkelParse(text, wert, einheit, log);
+    Fenster fenster;
+    fenster.bereich.setText(QStringLiteral("Bericht"));
+    const bool gelesen = WinkelParse(text, wert, einheit, log, fenster);
     const QString kontext = einheit + QStringLiteral(" | ") + text + QStringLiteral(" | ") + log;
 
     // The caller's text is replaced, never extended.
@@ -29,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_PRÜFE(einheit != QStringLiteral("Grad"), kontext);
         FUZZ_PRÜFE(log.startsWith(QStringLiteral("Eingabeeinheit: ") + einheit + EndOfLine), kontext);
         FUZZ_PRÜFE(log.endsWith(EndOfLine), kontext);
+        FUZZ_PRÜFE(fenster.bereich.text() == QStringLiteral("Bericht") + EndOfLine + log, kontext);
+    } else {
+        FUZZ_PRÜFE(fenster.bereich.text() == QStringLiteral("Bericht"), kontext);
     }
     return 0;
 }

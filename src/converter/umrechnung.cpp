@@ -166,11 +166,10 @@ void berechne(UmrechnerAnzeige& anzeige, const QString& eingabe, const QString& 
     const bool zusammengesetzt = von == EinheitGMS || von == EinheitGonNeu;
     if (zusammengesetzt) {
         QString log;
-        if (!WinkelParse(eingabe, fall.wert, von, log)) {
+        if (!WinkelParse(eingabe, fall.wert, von, log, anzeige)) {
             ausgabeBereich.setText(QStringLiteral("Fehler: Ungültiges Eingabeformat.") + EndOfLine + log);
             return;
         }
-        anzeige.TextAreaAusgabe().addText(EndOfLine + log);
     } else {
         fall.wert = Val(eingabe);
         if (fall.wert == 0 && eingabe != QStringLiteral("0")) {

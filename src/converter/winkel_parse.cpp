@@ -44,7 +44,8 @@ QString u8(const char* text)
 
 } // namespace
 
-bool WinkelParse(const QString& eingabe, double& wert, const QString& einheit, QString& log)
+bool WinkelParse(const QString& eingabe, double& wert, const QString& einheit, QString& log,
+                 UmrechnerAnzeige& fenster)
 {
     log.clear();
     try {
@@ -99,6 +100,7 @@ bool WinkelParse(const QString& eingabe, double& wert, const QString& einheit, Q
                u8(t->sekundenSchluss) + EndOfLine;
         wert = dezimal;
         log += u8(t->wertLabel) + CStr(wert) + EndOfLine;
+        fenster.TextAreaAusgabe().addText(EndOfLine + log);
         return true;
     } catch (...) {
         log = QStringLiteral("Fehler bei der Verarbeitung des Winkels.");

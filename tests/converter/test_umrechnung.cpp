@@ -24,8 +24,14 @@ public:
     int stellen = 4;
     double piWert = 3.14159265359;
     bool beschreibungWirft = false;
+    bool bereichFehlt = false;
 
-    TextSink& TextAreaAusgabe() override { return bereich; }
+    TextSink& TextAreaAusgabe() override
+    {
+        if (bereichFehlt)
+            throw std::runtime_error("TextAreaAusgabe weg");
+        return bereich;
+    }
     void setAusgabe(const QString& text) override { ausgabe = text; }
     void setBeschreibung(const QString& text) override
     {
@@ -656,6 +662,17 @@ TEST(UmrechnungMeldung, RuntimeFailureShowsFixedMessageAndKeepsWhatWasWritten)
     // The parse log appended before the failure is replaced as well.
     a.rechne("12°30'", GMS, "Gon");
     EXPECT_EQ(a.bereich.text(), u("Fehler bei der Berechnung."));
+}
+
+// The compound parser that cannot reach the report area refuses the text;
+// the conversion shows why in the area it was handed.
+TEST(UmrechnungMeldung, ParserWithoutReportAreaRefusesTheText)
+{
+    FakeAnzeige a;
+    a.bereichFehlt = true;
+    a.rechne("12°30'", GMS, "Gon");
+    EXPECT_EQ(a.bereich.text(), u("Fehler: Ungültiges Eingabeformat.\nFehler bei der Verarbeitung des Winkels."));
+    EXPECT_EQ(a.ausgabe, u("Ausgabe"));
 }
 
 TEST(UmrechnungDezimalstellen, ZeroAndEightDecimalsInLineAndOutputField)

@@ -3,6 +3,8 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <span>
+#include <stdexcept>
 
 namespace {
 
@@ -14,11 +16,38 @@ QString u(const char* text)
 const char* const GMS = "Grad, Minute, Sekunde";
 const char* const GNN = "Gon, Neuminute, Neusekunde";
 
+// The converter window as the parser sees it: the report area, which a test
+// can make impossible to obtain.
+class Fenster : public UmrechnerAnzeige {
+public:
+    StringSink bereich;
+    bool bereichFehlt = false;
+
+    TextSink& TextAreaAusgabe() override
+    {
+        if (bereichFehlt)
+            throw std::runtime_error("TextAreaAusgabe fehlt");
+        return bereich;
+    }
+    void setAusgabe(const QString&) override {}
+    void setBeschreibung(const QString&) override {}
+    int dezimalstellen() const override { return 4; }
+    double pi() const override { return 3.14159265359; }
+};
+
+bool parse(const QString& eingabe, double& wert, const QString& einheit, QString& log)
+{
+    Fenster fenster;
+    return WinkelParse(eingabe, wert, einheit, log, fenster);
+}
+
 TEST(WinkelParse, DegreesMinutesSecondsLogAndValue)
 {
     double wert = 0;
     QString log = u("alter Inhalt");
-    ASSERT_TRUE(WinkelParse(u("10° 20' 30\""), wert, u(GMS), log));
+    Fenster fenster;
+    fenster.bereich.setText(u("Bericht"));
+    ASSERT_TRUE(WinkelParse(u("10° 20' 30\""), wert, u(GMS), log, fenster));
     EXPECT_EQ(wert, (10.0 + 20.0 / 60) + 30.0 / 3600);
     EXPECT_EQ(log, u("Eingabeeinheit: Grad, Minute, Sekunde\n"
                      "Hauptwert (°): 10\n"
@@ -29,13 +58,15 @@ TEST(WinkelParse, DegreesMinutesSecondsLogAndValue)
                      "+ (20 / 60 = 0.3333333333333333) (Minutenanteil)\n"
                      "+ (30 / 3600 = 0.008333333333333333) (Sekundenanteil)\n"
                      "Dezimalwert (Grad): 10.341666666666667\n"));
+    // The log follows whatever the report area held, after a line ending.
+    EXPECT_EQ(fenster.bereich.text(), u("Bericht\n") + log);
 }
 
 TEST(WinkelParse, GonNeuminutesNeusecondsLogAndValue)
 {
     double wert = 0;
     QString log;
-    ASSERT_TRUE(WinkelParse(u("100g 20c 30cc"), wert, u(GNN), log));
+    ASSERT_TRUE(parse(u("100g 20c 30cc"), wert, u(GNN), log));
     EXPECT_EQ(wert, (100.0 + 20.0 / 100) + 30.0 / 10000);
     EXPECT_EQ(log, u("Eingabeeinheit: Gon, Neuminute, Neusekunde\n"
                      "Hauptwert (g): 100\n"
@@ -52,7 +83,7 @@ TEST(WinkelParse, AbsentPartsStillPrintTheirShares)
 {
     double wert = 0;
     QString log;
-    ASSERT_TRUE(WinkelParse(u("012.50°"), wert, u(GMS), log));
+    ASSERT_TRUE(parse(u("012.50°"), wert, u(GMS), log));
     EXPECT_EQ(wert, 12.5);
     EXPECT_EQ(log, u("Eingabeeinheit: Grad, Minute, Sekunde\n"
                      "Hauptwert (°): 012.50\n"
@@ -71,9 +102,12 @@ TEST(WinkelParse, UnknownUnitIsRefusedAndTouchesNothing)
                                 "Grad, Minute, Sekunde "}) {
         double wert = 7;
         QString log = u("alter Inhalt");
-        EXPECT_FALSE(WinkelParse(u("10° 20'"), wert, u(einheit), log)) << einheit;
+        Fenster fenster;
+        fenster.bereich.setText(u("Bericht"));
+        EXPECT_FALSE(WinkelParse(u("10° 20'"), wert, u(einheit), log, fenster)) << einheit;
         EXPECT_EQ(log, u("Fehler: Eingabeeinheit nicht erkannt."));
         EXPECT_EQ(wert, 7);
+        EXPECT_EQ(fenster.bereich.text(), u("Bericht"));
     }
 }
 
@@ -95,8 +129,11 @@ TEST(WinkelParse, MissingMainMarkIsRefusedWithTwoLines)
     for (const Fehlt& f : fälle) {
         double wert = 7;
         QString log = u("alter Inhalt");
-        EXPECT_FALSE(WinkelParse(u(f.eingabe), wert, u(f.einheit), log)) << f.eingabe;
+        Fenster fenster;
+        fenster.bereich.setText(u("Bericht"));
+        EXPECT_FALSE(WinkelParse(u(f.eingabe), wert, u(f.einheit), log, fenster)) << f.eingabe;
         EXPECT_EQ(log, u(f.log)) << f.eingabe;
+        EXPECT_EQ(fenster.bereich.text(), u("Bericht")) << f.eingabe;
         EXPECT_EQ(wert, 7);
     }
 }
@@ -107,6 +144,18 @@ struct Teile {
     const char* zeilen; // lines 2 to 4 of the log
     double wert;
 };
+
+// Each row's lines 2 to 4 of the log and its value.
+void PrüfeTeile(std::span<const Teile> fälle)
+{
+    for (const Teile& f : fälle) {
+        double wert = -99;
+        QString log;
+        ASSERT_TRUE(parse(u(f.eingabe), wert, u(f.einheit), log)) << f.eingabe;
+        EXPECT_EQ(log.section(u("\n"), 1, 3) + u("\n"), u(f.zeilen)) << f.eingabe;
+        EXPECT_EQ(wert, f.wert) << f.eingabe;
+    }
+}
 
 // How the parts are cut and quoted; each row also fixes the value.
 TEST(WinkelParse, PartsAsQuotedAndValued)
@@ -143,13 +192,7 @@ TEST(WinkelParse, PartsAsQuotedAndValued)
         // The sum is formed from the left.
         {"1°1'3\"", GMS, "Hauptwert (°): 1\nMinuten: 1\nSekunden: 3\n", (1 + 1.0 / 60) + 3.0 / 3600},
     };
-    for (const Teile& f : fälle) {
-        double wert = -99;
-        QString log;
-        ASSERT_TRUE(WinkelParse(u(f.eingabe), wert, u(f.einheit), log)) << f.eingabe;
-        EXPECT_EQ(log.section(u("\n"), 1, 3) + u("\n"), u(f.zeilen)) << f.eingabe;
-        EXPECT_EQ(wert, f.wert) << f.eingabe;
-    }
+    PrüfeTeile(fälle);
 }
 
 // "''" and "cc" are seconds, never minutes; seconds without minutes follow
@@ -188,12 +231,20 @@ TEST(WinkelParse, MarksAndSignAsTheUserMeansThem)
         {"10° 30'' 20'", GMS,
          "Hauptwert (°): 10\nMinuten: 30'' 20\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n", 10.5},
     };
-    for (const Teile& f : fälle) {
-        double wert = -99;
+    PrüfeTeile(fälle);
+}
+
+// A report area that cannot be obtained fails the parse like any other step:
+// only the fixed message is left, and the log built so far is dropped.
+TEST(WinkelParse, ReportAreaThatCannotBeObtainedIsAFailure)
+{
+    for (const char* einheit : {GMS, GNN}) {
+        Fenster fenster;
+        fenster.bereichFehlt = true;
+        double wert = 0;
         QString log;
-        ASSERT_TRUE(WinkelParse(u(f.eingabe), wert, u(f.einheit), log)) << f.eingabe;
-        EXPECT_EQ(log.section(u("\n"), 1, 3) + u("\n"), u(f.zeilen)) << f.eingabe;
-        EXPECT_EQ(wert, f.wert) << f.eingabe;
+        EXPECT_FALSE(WinkelParse(u("12° 30' 45\" 12g 30c 45cc"), wert, u(einheit), log, fenster)) << einheit;
+        EXPECT_EQ(log, u("Fehler bei der Verarbeitung des Winkels.")) << einheit;
     }
 }
 
@@ -202,7 +253,7 @@ TEST(WinkelParse, NegativeAngleLogShowsNegatedShares)
 {
     double wert = 0;
     QString log;
-    ASSERT_TRUE(WinkelParse(u("-10° 30' 36\""), wert, u(GMS), log));
+    ASSERT_TRUE(parse(u("-10° 30' 36\""), wert, u(GMS), log));
     EXPECT_EQ(log.section(u("\n"), 4), u("Berechnung des Dezimalwerts:\n"
                                          "-10 (Hauptwert)\n"
                                          "+ (-30 / 60 = -0.5) (Minutenanteil)\n"

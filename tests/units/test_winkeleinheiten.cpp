@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -352,6 +353,37 @@ TEST(GMSLeser, RangeErrorsReplaceTheText)
         ziel.setText("Umrechnung des Winkels Alpha ...\n");
         EXPECT_EQ(KonvertiereGMSInEinheitMitLogging(QString::fromUtf8(c.text), "Grad", "Beta", 4, Pi, ziel), 0)
             << c.text;
+        EXPECT_EQ(ziel.text(), QString::fromUtf8(c.meldung)) << c.text;
+    }
+}
+
+// A derivation text that refuses the range message: the part being read
+// fails, and its own message takes the text instead.
+class EinmalVerweigert : public StringSink {
+public:
+    int verweigert = 1;
+    void setText(const QString& text) override
+    {
+        if (verweigert > 0) {
+            --verweigert;
+            throw std::runtime_error("TextArea1 nicht erreichbar");
+        }
+        StringSink::setText(text);
+    }
+};
+
+TEST(GMSLeser, FailureWhileAPartIsReadShowsThatPartsMessage)
+{
+    const FehlerCase cases[] = {
+        {"181°", "Fehler: Problem beim Extrahieren des Gradwerts.\n"},
+        {"10°60'", "Fehler: Problem beim Extrahieren der Minuten.\n"},
+        {"10°20'75", "Fehler: Problem beim Extrahieren der Sekunden.\n"},
+    };
+    for (const auto& c : cases) {
+        EinmalVerweigert ziel;
+        EXPECT_EQ(KonvertiereGMSInEinheitMitLogging(QString::fromUtf8(c.text), "Grad", "Beta", 4, Pi, ziel), 0)
+            << c.text;
+        EXPECT_EQ(ziel.verweigert, 0) << c.text;
         EXPECT_EQ(ziel.text(), QString::fromUtf8(c.meldung)) << c.text;
     }
 }

@@ -58,6 +58,8 @@ private:
 Window2::Window2(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Window2"));
+    // Virtual, but called while this class is being constructed: an override
+    // in a subclass does not run here.
     Layout();
     CreateControls();
 }

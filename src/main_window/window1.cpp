@@ -31,6 +31,8 @@ constexpr QSize DesignGröße(950, 800);
 Window1::Window1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Window1"));
+    // Virtual, but called while this class is being constructed: an override
+    // in a subclass does not run here.
     Layout();
     CreateControls();
 }
@@ -287,6 +289,8 @@ void Window1::Toolbar11_MenuItemSelected(Toolbar1* toolbar, QAction* item, QActi
         Dezimalstellen = static_cast<int>(std::trunc(Val(entry->text())));
     ErneuereSchriftgrössenItem();
     toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte(), Dezimalstellen));
+    // After a choice the caption reads "Dezimalstellen: N"; at opening it is
+    // "N Dezimalstellen" (Toolbar11_Opening). Both forms are intended.
     toolbar->ToolItemDezimal->setText(QStringLiteral("Dezimalstellen: ") + Str(Dezimalstellen));
     if (ValidiereAlleFormeln())
         Canvas1->update();
@@ -297,6 +301,8 @@ void Window1::Toolbar11_Opening(Toolbar1* toolbar)
     ErneuereSchriftgrössenItem();
     if (toolbar->ToolItemDezimal) {
         toolbar->setItemMenu(toolbar->ToolItemDezimal, BaueMenü(DezimalstellenWerte(), Dezimalstellen));
+        // "N Dezimalstellen" at opening, "Dezimalstellen: N" after a choice
+        // (Toolbar11_MenuItemSelected). Both forms are intended.
         toolbar->ToolItemDezimal->setText(Str(Dezimalstellen) + QStringLiteral(" Dezimalstellen"));
     }
 }

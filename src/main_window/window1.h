@@ -112,15 +112,6 @@ public:
     virtual void Berechne();
     virtual void BerechneAllgemeinesDreieck();
     virtual void BerechneRechtwinkligesDreieck();
-    virtual void DrawTextWithBackground(Graphics& g, const QString& text, double x, double y,
-                                        const QColor& farbe);
-    virtual double HoleEinheitsMax(const QString& einheit);
-    virtual QString HoleWinkelEinheit(QComboBox* popup);
-    virtual double KonvertiereGMSInEinheitMitLogging(const QString& text, const QString& einheit,
-                                                     const QString& name);
-    virtual double KonvertiereWinkelVonTextField(const QString& text, const QString& einheit);
-    virtual double KonvertiereWinkelZuGon(const QString& text, const QString& einheit);
-    virtual double KonvertiereWinkelZuTextField(double radiant, const QString& einheit);
     virtual void Leeren();
     // Random example values for the current mode, drawn from Rnd.
     virtual void FülleZufälligeDreieckswerte();
@@ -131,11 +122,26 @@ public:
     // toolbar's opening, its menu choices and Shift+wheel over the drawing.
     void ErneuereSchriftgrössenItem();
     virtual QString lolFake();
-    QString lolStringRueckwaerts(const QString& text);
     virtual bool ValidiereAlleFormeln();
     virtual void ÜberprüfeUndDeaktiviereLeereFelder(bool alleAktivieren);
 
+    // Part of the window's public surface, with no caller in the program. The
+    // solvers, the drawing and the input logic call the free functions these
+    // forward to, with the window's Pi and decimal places: they run on
+    // RechnerKontext and Dreiecksbild, not on the window, so that their tables
+    // need no window.
+    virtual void DrawTextWithBackground(Graphics& g, const QString& text, double x, double y,
+                                        const QColor& farbe);
+    virtual double HoleEinheitsMax(const QString& einheit);
+    virtual QString HoleWinkelEinheit(QComboBox* popup);
+    virtual double KonvertiereGMSInEinheitMitLogging(const QString& text, const QString& einheit,
+                                                     const QString& name);
+    virtual double KonvertiereWinkelVonTextField(const QString& text, const QString& einheit);
+    virtual double KonvertiereWinkelZuGon(const QString& text, const QString& einheit);
+    virtual double KonvertiereWinkelZuTextField(double radiant, const QString& einheit);
     QString FormatiereMitDezimalstellen(double value, int dezimalstellen);
+    // The credit text reversed by whole characters.
+    QString lolStringRueckwaerts(const QString& text);
 
     // RechnerKontext
     QString text(Feld feld) const override;
@@ -168,6 +174,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Part of the window's surface, with no caller in the program: which of
+    // its window events the window handles itself.
     bool IsEventImplemented(const QString& name) const;
 
     QWidget* m_inhalt = nullptr;

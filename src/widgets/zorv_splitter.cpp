@@ -31,6 +31,8 @@ std::int64_t Anfang(const MovableControl& c, bool senkrecht)
 
 Zorv_Splitter::Zorv_Splitter(QWidget* parent) : QWidget(parent)
 {
+    // Virtual, but called while this class is being constructed: an override
+    // in a subclass does not run here.
     Layout();
     CreateControls();
 }

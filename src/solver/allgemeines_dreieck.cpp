@@ -1,6 +1,7 @@
 #include "solver/allgemeines_dreieck.h"
 
 #include "core/textnum.h"
+#include "solver/gemeinsame_pruefungen.h"
 #include "solver/vorherige_eingaben.h"
 #include "units/winkeleinheiten.h"
 
@@ -39,7 +40,7 @@ private:
         const QString text = k.text(winkel);
         return KonvertiereWinkelVonTextField(text, einheit(winkel), Pi);
     }
-    void meldung(const QString& text) { k.rechenweg().setText(text + EndOfLine); }
+    void meldung(const QString& text) { ZeigeMeldung(k, text); }
 
     bool seitenlängenGültig();
     void bereiteWinkelfelderVor();
@@ -165,23 +166,12 @@ void Rechnung::gegeben()
 
 bool Rechnung::winkelUndMindestangabenGültig()
 {
+    if (!WinkelsummeGültig(k))
+        return false;
+
     const double al = liesWinkel(Feld::Alpha);
     const double be = liesWinkel(Feld::Beta);
     const double ga = liesWinkel(Feld::Gamma);
-    const double summe = KonvertiereWinkelZuTextField((al + be) + ga, QStringLiteral("Grad"), Pi);
-
-    const QString kopf = QStringLiteral("Die Winkel definieren kein gültiges Dreieck. ");
-    const QString fuss = QStringLiteral(" (alpha + beta + gamma = ") + F(summe) + QStringLiteral("°)");
-    if (al > 0 && be > 0 && ga > 0) {
-        if (!(std::abs(summe - 180) < 0.01)) {
-            meldung(kopf + QStringLiteral("Die Summe der Winkel muss genau 180° sein.") + fuss);
-            return false;
-        }
-    } else if (summe >= 180) {
-        meldung(kopf + QStringLiteral("Die Summe der Winkel darf nicht grösser als 180° sein.") + fuss);
-        return false;
-    }
-
     const int seiten = int(a > 0) + int(b > 0) + int(c > 0);
     const int angaben = seiten + int(al > 0) + int(be > 0) + int(ga > 0);
     if (seiten == 0 || angaben < 3) {
@@ -212,8 +202,7 @@ bool Rechnung::endwerteGültig()
 {
     for (double wert : {a, b, c, alpha, beta, gamma}) {
         if (!std::isfinite(wert) || !(wert > 0)) {
-            meldung(QStringLiteral("Fehler: Kein gültiges Dreieck mit den angegebenen Werten möglich. "
-                                   "Überprüfen Sie die Eingaben."));
+            MeldeKeinGültigesDreieck(k);
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "solver/rechtwinkliges_dreieck.h"
 
 #include "core/textnum.h"
+#include "solver/gemeinsame_pruefungen.h"
 #include "solver/vorherige_eingaben.h"
 #include "units/winkeleinheiten.h"
 
@@ -26,7 +27,6 @@ private:
     QString F(double x) const { return FormatiereMitDezimalstellen(x, k.dezimalstellen()); }
     static QString zeile(const QString& text) { return text + EndOfLine; }
 
-    bool prüfeWinkelsumme();
     void beginneBericht();
     void schreibeRechtenWinkel();
 
@@ -65,30 +65,6 @@ void Rechnung::schreibeRechtenWinkel()
 {
     k.setText(Feld::Gamma,
               Str(KonvertiereWinkelZuTextField(Pi * 0.5, k.einheit(Feld::Gamma), Pi)));
-}
-
-bool Rechnung::prüfeWinkelsumme()
-{
-    const double wa = KonvertiereWinkelVonTextField(k.text(Feld::Alpha), k.einheit(Feld::Alpha), Pi);
-    const double wb = KonvertiereWinkelVonTextField(k.text(Feld::Beta), k.einheit(Feld::Beta), Pi);
-    const double wg = KonvertiereWinkelVonTextField(k.text(Feld::Gamma), k.einheit(Feld::Gamma), Pi);
-    const double S = KonvertiereWinkelZuTextField((wa + wb) + wg, QStringLiteral("Grad"), Pi);
-
-    const QString anfang = QStringLiteral("Die Winkel definieren kein gültiges Dreieck. ");
-    const QString summe = QStringLiteral(" (alpha + beta + gamma = ") + F(S) + QStringLiteral("°)");
-    if (wa > 0 && wb > 0 && wg > 0) {
-        if (!(std::abs(S - 180) < 0.01)) {
-            k.rechenweg().setText(anfang + QStringLiteral("Die Summe der Winkel muss genau 180° sein.")
-                                  + summe + EndOfLine);
-            return false;
-        }
-    } else if (S >= 180) {
-        k.rechenweg().setText(anfang
-                              + QStringLiteral("Die Summe der Winkel darf nicht grösser als 180° sein.")
-                              + summe + EndOfLine);
-        return false;
-    }
-    return true;
 }
 
 void Rechnung::beginneBericht()
@@ -151,7 +127,7 @@ void Rechnung::berechne()
 
     schreibeRechtenWinkel();
 
-    if (!prüfeWinkelsumme())
+    if (!WinkelsummeGültig(k))
         return;
 
     beginneBericht();
@@ -164,9 +140,7 @@ void Rechnung::berechne()
     }
 
     if (!alleGültig(a, b, c, alpha, beta, gamma)) {
-        k.rechenweg().setText(QStringLiteral("Fehler: Kein gültiges Dreieck mit den angegebenen "
-                                             "Werten möglich. Überprüfen Sie die Eingaben.")
-                              + EndOfLine);
+        MeldeKeinGültigesDreieck(k);
         return;
     }
 
@@ -189,9 +163,7 @@ bool Rechnung::durchlauf()
         // too short is rejected.
         const double differenz = (std::pow(a, 2.0) + std::pow(b, 2.0)) - std::pow(c, 2.0);
         if (!(differenz < 0.1)) {
-            k.rechenweg().setText(
-                QStringLiteral("Fehler: Die angegebenen Seiten bilden kein rechtwinkliges Dreieck.")
-                + EndOfLine);
+            ZeigeMeldung(k, QStringLiteral("Fehler: Die angegebenen Seiten bilden kein rechtwinkliges Dreieck."));
             return false;
         }
         schreibeRechtenWinkel();

@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-// Qt keeps geometry in int; a value beyond its range is taken to the nearest
-// end. A size below zero becomes zero, as a widget cannot have one.
 int AlsInt(std::int64_t value)
 {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
 }
-
-} // namespace
 
 void MovableControl::Operator_Convert(QObject* object)
 {

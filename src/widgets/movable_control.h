@@ -7,6 +7,10 @@
 #include <QWidget>
 #include <cstdint>
 
+// Qt keeps geometry in int; a value beyond its range is taken to the nearest
+// end.
+int AlsInt(std::int64_t value);
+
 class MovableControl {
 public:
     // A wrapper exists only converted from an object; nothing is tested here,

@@ -5,15 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-int AlsInt(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
 
 // A pane's size and position along the axis on which the bar moves: across a
 // vertical bar its width and left, across a horizontal one its height and top.

@@ -1,12 +1,12 @@
 #include "converter/window2.h"
 #include "main_window/window1_test_fenster.h"
 #include "platform/keyboard.h"
+#include "platform/text_area_rad.h"
 #include "test_support.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,12 +180,7 @@ TEST(Window2Frame, CtrlWheelOnReportSizesOneStepPerEventWithinBounds)
 {
     Window2 w;
     TextArea* area = w.TextAreaAusgabe();
-    auto rad = [&](int angleY) {
-        const QPointF pos(20, 20);
-        QWheelEvent e(pos, area->viewport()->mapToGlobal(pos), QPoint(), QPoint(0, angleY),
-                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(area->viewport(), &e);
-    };
+    auto rad = [&](int angleY) { Rad(*area, angleY, Qt::ControlModifier); };
     Keyboard::ScopedState strg(false, true);
     QList<int> grössen;
     for (int i = 0; i < 5; ++i) {

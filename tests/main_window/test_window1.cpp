@@ -2,12 +2,12 @@
 #include "main_window/window1_test_fenster.h"
 #include "platform/keyboard.h"
 #include "platform/quit.h"
+#include "platform/text_area_rad.h"
 #include "test_support.h"
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
-#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -232,12 +232,7 @@ TEST(Window1Frame, CtrlWheelOnDerivationTextSizesOneStepPerEvent)
 {
     ZählendesFenster w;
     TextArea* area = w.TextArea1;
-    auto rad = [&](int angleY) {
-        const QPointF pos(20, 20);
-        QWheelEvent e(pos, area->viewport()->mapToGlobal(pos), QPoint(), QPoint(0, angleY),
-                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(area->viewport(), &e);
-    };
+    auto rad = [&](int angleY) { Rad(*area, angleY, Qt::ControlModifier); };
     Keyboard::ScopedState strg(false, true);
     rad(-120); // towards the user: smaller
     EXPECT_EQ(area->fontPixelSize(), 15);

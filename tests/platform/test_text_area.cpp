@@ -1,20 +1,12 @@
 #include "platform/text_area.h"
+#include "platform/text_area_rad.h"
 #include "test_support.h"
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
-
-void rad(TextArea& area, int angleY, Qt::KeyboardModifiers mods)
-{
-    const QPointF pos(10, 10);
-    QWheelEvent e(pos, area.viewport()->mapToGlobal(pos), QPoint(), QPoint(0, angleY), Qt::NoButton,
-                  mods, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(area.viewport(), &e);
-}
 
 TEST(PlatformTextArea, WheelReachesHandlerWithDeltaTowardsUserPositive)
 {
@@ -25,8 +17,8 @@ TEST(PlatformTextArea, WheelReachesHandlerWithDeltaTowardsUserPositive)
         deltas << dy;
         return true;
     };
-    rad(area, -120, Qt::NoModifier); // wheel turned towards the user
-    rad(area, 120, Qt::NoModifier);
+    Rad(area, -120, Qt::NoModifier); // wheel turned towards the user
+    Rad(area, 120, Qt::NoModifier);
     EXPECT_EQ(deltas, (QList<int>{120, -120}));
 }
 
@@ -36,8 +28,8 @@ TEST(PlatformTextArea, QtsOwnCtrlWheelZoomNeverApplies)
     area.setReadOnly(true);
     area.setFontPixelSize(16);
     area.mouseWheel = [](int, int, int, int) { return false; };
-    rad(area, 120, Qt::ControlModifier);
-    rad(area, -120, Qt::ControlModifier);
+    Rad(area, 120, Qt::ControlModifier);
+    Rad(area, -120, Qt::ControlModifier);
     EXPECT_EQ(area.fontPixelSize(), 16);
 }
 
@@ -52,10 +44,10 @@ TEST(PlatformTextArea, HandledWheelDoesNotScroll)
     area.show();
     bool handled = true;
     area.mouseWheel = [&](int, int, int, int) { return handled; };
-    rad(area, -120, Qt::NoModifier);
+    Rad(area, -120, Qt::NoModifier);
     EXPECT_EQ(area.verticalScrollBar()->value(), 0);
     handled = false;
-    rad(area, -120, Qt::NoModifier);
+    Rad(area, -120, Qt::NoModifier);
     EXPECT_GT(area.verticalScrollBar()->value(), 0);
 }
 

@@ -186,7 +186,7 @@ struct SchlichtesFenster {
 
 // The offscreen platform warns at every window shown; the figures stay readable.
 QtMessageHandler vorigerHandler = nullptr;
-void OhneGrößenhinweise(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+void OhneGrössenhinweise(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
 {
     if (!text.contains(QStringLiteral("propagateSizeHints")) && vorigerHandler)
         vorigerHandler(typ, ort, text);
@@ -195,7 +195,7 @@ void OhneGrößenhinweise(QtMsgType typ, const QMessageLogContext& ort, const QS
 void leiseStarten()
 {
     static const bool einmal = [] {
-        vorigerHandler = qInstallMessageHandler(OhneGrößenhinweise);
+        vorigerHandler = qInstallMessageHandler(OhneGrössenhinweise);
         return true;
     }();
     Q_UNUSED(einmal);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr QSize DesignGröße(850, 406);
+constexpr QSize DesignGrösse(850, 406);
 
 // A control the window must have; its absence is a fault, not a state.
 template <class T>
@@ -102,11 +102,11 @@ void Window2::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    resize(DesignGröße);
-    setMinimumSize(DesignGröße);
+    resize(DesignGrösse);
+    setMinimumSize(DesignGrösse);
     setMaximumSize(32000, 32000);
     setWindowTitle(QStringLiteral("Winkel Umrechner"));
-    m_verankerung = std::make_unique<Verankerung>(DesignGröße);
+    m_verankerung = std::make_unique<Verankerung>(DesignGrösse);
 }
 
 void Window2::CreateControls()
@@ -218,7 +218,7 @@ void Window2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_verankerung)
-        m_verankerung->größeGeändert(size());
+        m_verankerung->grösseGeändert(size());
 }
 
 TextField* Window2::TextFieldEingabe()

@@ -24,7 +24,7 @@
 namespace {
 
 // Size of the content area that the design geometries are laid out for.
-constexpr QSize DesignGröße(950, 800);
+constexpr QSize DesignGrösse(950, 800);
 
 } // namespace
 
@@ -58,12 +58,12 @@ void Window1::Layout()
 
     m_inhalt = new QWidget(this);
     m_inhalt->setObjectName(QStringLiteral("Inhalt"));
-    m_inhalt->setMinimumSize(DesignGröße);
+    m_inhalt->setMinimumSize(DesignGrösse);
     m_inhalt->setMaximumSize(32000, 32000);
-    m_inhalt->resize(DesignGröße);
+    m_inhalt->resize(DesignGrösse);
     m_inhalt->installEventFilter(this);
     setCentralWidget(m_inhalt);
-    m_verankerung = std::make_unique<Verankerung>(DesignGröße);
+    m_verankerung = std::make_unique<Verankerung>(DesignGrösse);
     setWindowTitle(QStringLiteral("Window1"));
     // No menu for hiding the toolbar.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -222,13 +222,13 @@ void Window1::_CreateControls0()
 bool Window1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_inhalt && event->type() == QEvent::Resize && m_verankerung) {
-        m_verankerung->größeGeändert(m_inhalt->size());
+        m_verankerung->grösseGeändert(m_inhalt->size());
         // The anchoring gives a change of height to the drawing alone; when
         // that leaves it below its minimum, the bar takes the rest from the
         // text. The minimum content height of 800 always has room for both
         // minimums: 74 + 100 of text, 12 rows of bar, 100 of drawing.
         if (Zorv_Splitter1)
-            Zorv_Splitter1->HalterGrößeGeändert();
+            Zorv_Splitter1->HalterGrösseGeändert();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -27,12 +27,12 @@ void Verankerung::verankere(QWidget* control, const Anker& anker)
     m_einträge.append({control, anker});
 }
 
-void Verankerung::größeGeändert(const QSize& neu)
+void Verankerung::grösseGeändert(const QSize& neu)
 {
-    if (neu == m_größe)
+    if (neu == m_grösse)
         return;
-    const QSize alt = m_größe;
-    m_größe = neu;
+    const QSize alt = m_grösse;
+    m_grösse = neu;
     for (const Eintrag& e : m_einträge)
         if (e.control)
             e.control->setGeometry(VerankerteGeometrie(e.control->geometry(), e.anker, alt, neu));

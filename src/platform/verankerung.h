@@ -24,20 +24,20 @@ QRect VerankerteGeometrie(const QRect& aktuell, const Anker& anker, const QSize&
 
 class Verankerung {
 public:
-    // `größe` is the size of the holding area for which the controls' present
+    // `grösse` is the size of the holding area for which the controls' present
     // geometries were laid out.
-    explicit Verankerung(const QSize& größe) : m_größe(größe) {}
+    explicit Verankerung(const QSize& grösse) : m_grösse(grösse) {}
 
     void verankere(QWidget* control, const Anker& anker);
     // The holding area now has this size.
-    void größeGeändert(const QSize& neu);
-    QSize größe() const { return m_größe; }
+    void grösseGeändert(const QSize& neu);
+    QSize grösse() const { return m_grösse; }
 
 private:
     struct Eintrag {
         QPointer<QWidget> control;
         Anker anker;
     };
-    QSize m_größe;
+    QSize m_grösse;
     QList<Eintrag> m_einträge;
 };

@@ -10,7 +10,7 @@ namespace {
 
 // A pane's size and position along the axis on which the bar moves: across a
 // vertical bar its width and left, across a horizontal one its height and top.
-std::int64_t Größe(const MovableControl& c, bool senkrecht)
+std::int64_t Grösse(const MovableControl& c, bool senkrecht)
 {
     return senkrecht ? c.Width() : c.Height();
 }
@@ -80,25 +80,25 @@ void Zorv_Splitter::Event_MouseDrag(std::int64_t x, std::int64_t y)
     if (w != h) {
         const bool senkrecht = w < h;
         std::int64_t d = senkrecht ? x - StartX : y - StartY;
-        auto größe = [senkrecht](const MovableControl& c) { return Größe(c, senkrecht); };
+        auto grösse = [senkrecht](const MovableControl& c) { return Grösse(c, senkrecht); };
         // The test looks at the sizes before this step, so one step may
         // still take a pane below its minimum.
         if (d < 0)
             for (const MovableControl& c : BeforeControls)
-                if (größe(c) <= MinBefore)
+                if (grösse(c) <= MinBefore)
                     return;
         if (d > 0)
             for (const MovableControl& c : AfterControls)
-                if (größe(c) <= MinAfter)
+                if (grösse(c) <= MinAfter)
                     return;
         // But never below zero: one fast movement would otherwise push a pane
         // to a negative size and the bar past the far edge of that pane.
         if (d < 0)
             for (const MovableControl& c : BeforeControls)
-                d = std::max(d, -größe(c));
+                d = std::max(d, -grösse(c));
         if (d > 0)
             for (const MovableControl& c : AfterControls)
-                d = std::min(d, größe(c));
+                d = std::min(d, grösse(c));
         for (MovableControl& c : BeforeControls) {
             if (senkrecht)
                 c.setWidth(c.Width() + d);
@@ -123,7 +123,7 @@ void Zorv_Splitter::Event_MouseDrag(std::int64_t x, std::int64_t y)
         SplitterMoved(this);
 }
 
-void Zorv_Splitter::HalterGrößeGeändert()
+void Zorv_Splitter::HalterGrösseGeändert()
 {
     const QWidget* halter = parentWidget();
     const std::int64_t w = width();
@@ -139,13 +139,13 @@ void Zorv_Splitter::HalterGrößeGeändert()
     // holder's far edge; it ends at that edge all the same.
     const std::int64_t rand = senkrecht ? halter->width() : halter->height();
     auto ende = [&](const MovableControl& c) {
-        return std::min(Anfang(c, senkrecht) + Größe(c, senkrecht), rand);
+        return std::min(Anfang(c, senkrecht) + Grösse(c, senkrecht), rand);
     };
     std::int64_t d = 0;
     for (const MovableControl& c : AfterControls)
         d = std::max(d, minAfter - (ende(c) - Anfang(c, senkrecht)));
     for (const MovableControl& c : BeforeControls)
-        d = std::min(d, Größe(c, senkrecht) - minBefore);
+        d = std::min(d, Grösse(c, senkrecht) - minBefore);
     if (d <= 0)
         return;
     for (MovableControl& c : BeforeControls) {

@@ -55,7 +55,7 @@ public:
     // MinBefore; the bar moves with the boundary, and the panes after it end
     // where they ended, but no further than the holder's far edge. Nothing
     // changes while the panes after the bar are at or above their minimum.
-    virtual void HalterGrößeGeändert();
+    virtual void HalterGrösseGeändert();
 
     // Raised with the bar as sender after every drag step that was not refused.
     std::function<void(Zorv_Splitter* sender)> SplitterMoved;

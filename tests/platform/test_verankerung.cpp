@@ -35,11 +35,11 @@ TEST(PlatformVerankerung, AppliesChangeToPresentGeometry)
     v.verankere(w, {true, true, true, true});
     // A splitter drag moved the pane meanwhile; the resize keeps that.
     w->setGeometry(0, 273, 950, 527);
-    v.größeGeändert(QSize(1200, 1000));
+    v.grösseGeändert(QSize(1200, 1000));
     EXPECT_EQ(w->geometry(), QRect(0, 273, 1200, 727));
-    v.größeGeändert(QSize(1200, 1000));
+    v.grösseGeändert(QSize(1200, 1000));
     EXPECT_EQ(w->geometry(), QRect(0, 273, 1200, 727));
-    v.größeGeändert(QSize(950, 800));
+    v.grösseGeändert(QSize(950, 800));
     EXPECT_EQ(w->geometry(), QRect(0, 273, 950, 527));
 }
 

@@ -291,7 +291,7 @@ TEST(SplitterHalter, PaneAfterTheBarGetsItsMinimumBackFromTheOtherSide)
         a.fenster.resize(950, halter);
         const QRect oben = a.oben->geometry(), unten = a.unten->geometry();
         const int barOben = a.bar->y();
-        a.bar->HalterGrößeGeändert();
+        a.bar->HalterGrösseGeändert();
         EXPECT_EQ(a.oben->geometry(), oben.adjusted(0, 0, 0, s.verschoben));
         EXPECT_EQ(a.bar->geometry(), QRect(0, barOben + s.verschoben, 950, 13));
         if (s.verschoben == 0)
@@ -321,14 +321,14 @@ TEST(SplitterHalter, VerticalBarAndEveryPaneOfASide)
         bar->AddControlBefore(w, 0);
     for (QWidget* w : {rechts1, rechts2})
         bar->AddControlAfter(w, 0);
-    bar->HalterGrößeGeändert();
+    bar->HalterGrösseGeändert();
     EXPECT_EQ(links1->geometry(), QRect(0, 0, 340, 200));
     EXPECT_EQ(links2->geometry(), QRect(0, 200, 110, 200));
     EXPECT_EQ(bar->geometry(), QRect(340, 0, 13, 400));
     EXPECT_EQ(rechts1->geometry(), QRect(352, 0, 148, 200));
     EXPECT_EQ(rechts2->geometry(), QRect(352, 200, 100, 200));
     // At the minimum now: a second call changes nothing.
-    bar->HalterGrößeGeändert();
+    bar->HalterGrösseGeändert();
     EXPECT_EQ(bar->x(), 340);
 }
 
@@ -341,11 +341,11 @@ TEST(Splitter, CursorFollowsShapeOnEnterAndClearsOnExit)
         {{13, 400}, Qt::SizeHorCursor},
         {{50, 50}, Qt::SizeVerCursor},
     };
-    for (const auto& [größe, form] : fälle) {
-        bar.resize(größe);
+    for (const auto& [grösse, form] : fälle) {
+        bar.resize(grösse);
         bar.Event_MouseEnter();
         EXPECT_TRUE(bar.testAttribute(Qt::WA_SetCursor));
-        EXPECT_EQ(bar.cursor().shape(), form) << größe.width() << "x" << größe.height();
+        EXPECT_EQ(bar.cursor().shape(), form) << grösse.width() << "x" << grösse.height();
         bar.Event_MouseDown(5, 5);
         bar.Event_MouseDrag(5, 20);
         EXPECT_EQ(bar.cursor().shape(), form);
@@ -356,12 +356,12 @@ TEST(Splitter, CursorFollowsShapeOnEnterAndClearsOnExit)
 
 // A bar rendered into a clear image at device pixel ratio 1, without the
 // window background that render() would otherwise lay under it.
-QImage Gemalt(QSize größe)
+QImage Gemalt(QSize grösse)
 {
     QWidget fenster;
     auto* bar = new Zorv_Splitter(&fenster);
-    bar->resize(größe);
-    QImage bild(größe, QImage::Format_ARGB32);
+    bar->resize(grösse);
+    QImage bild(grösse, QImage::Format_ARGB32);
     bild.setDevicePixelRatio(1);
     bild.fill(Qt::transparent);
     bar->render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -376,7 +376,7 @@ TEST(SplitterPaint, TwoLinesAlongTheBottomAndACentredGrip)
         QRgb farbe;
     };
     struct Fall {
-        QSize größe;
+        QSize grösse;
         std::vector<Punkt> punkte;
     };
     const Fall fälle[] = {
@@ -407,10 +407,10 @@ TEST(SplitterPaint, TwoLinesAlongTheBottomAndACentredGrip)
           {50, 6, D}, {50, 7, _}, {10, 5, H}, {10, 6, D}}},
     };
     for (const Fall& f : fälle) {
-        const QImage bild = Gemalt(f.größe);
+        const QImage bild = Gemalt(f.grösse);
         for (const Punkt& p : f.punkte)
             EXPECT_EQ(bild.pixel(p.x, p.y), p.farbe)
-                << f.größe.width() << "x" << f.größe.height() << " at " << p.x << "," << p.y;
+                << f.grösse.width() << "x" << f.grösse.height() << " at " << p.x << "," << p.y;
     }
 }
 

@@ -2,6 +2,45 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+bool isKeypadDecimal(const QKeyEvent& event)
+{
+    return (event.modifiers() & Qt::KeypadModifier)
+           && (event.key() == Qt::Key_Comma || event.key() == Qt::Key_Period);
+}
+
+// The keypad's decimal key as a point: a German layout puts a comma on it,
+// which the fields take for something else than a decimal separator.
+QKeyEvent asPoint(const QKeyEvent& event)
+{
+    return QKeyEvent(event.type(), Qt::Key_Period, event.modifiers(), event.nativeScanCode(),
+                     event.nativeVirtualKey(), event.nativeModifiers(), QStringLiteral("."),
+                     event.isAutoRepeat(), event.count(), event.device());
+}
+
+// Whether QLineEdit inserts the event's text when no key binding claims the
+// key first; the same test QLineEdit applies, so that nothing it would insert
+// passes the handler by.
+bool insertsText(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    // Joiners and direction marks, typed with Ctrl+Shift on some systems.
+    if (c.category() == QChar::Other_Format)
+        return true;
+    // Ctrl and Ctrl+Shift are commands; Ctrl+Alt is AltGr on some systems.
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse
+           || (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
+}
+
+} // namespace
+
 TextField::TextField(QWidget* parent) : QLineEdit(parent)
 {
     // Composed input would reach the text without passing keyDown.
@@ -10,27 +49,34 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
 
 QString TextField::keyText(const QKeyEvent& event)
 {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return {};
+    // Inserted as a point whatever modifiers come with it.
+    if (isKeypadDecimal(event))
+        return QStringLiteral(".");
     switch (event.key()) {
     case Qt::Key_Backspace:
-        return QString(QChar(8));
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return QString(QChar(13));
-    default:
-        break;
-    }
-    const QString text = event.text();
-    if (text.isEmpty())
-        return {};
-    for (QChar c : text)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+        // With Ctrl or Meta these delete a word or belong to the window.
+        if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return {};
-    return text;
+        return QString(QChar(event.key() == Qt::Key_Backspace ? 8 : 13));
+    default:
+        return insertsText(event) ? event.text() : QString();
+    }
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (isKeypadDecimal(*event)) {
+        QKeyEvent point = asPoint(*event);
+        handleKey(&point);
+        event->setAccepted(point.isAccepted());
+        return;
+    }
+    handleKey(event);
+}
+
+void TextField::handleKey(QKeyEvent* event)
 {
     const QString key = keyText(*event);
     if (!key.isEmpty() && keyDown && keyDown(key)) {

@@ -180,6 +180,22 @@ TEST(Window2Events, CompoundTypingThroughTheFieldConvertsEachChange)
     EXPECT_EQ(feld->text(), "150g25c1cc");
 }
 
+TEST(Window2Events, KeypadDecimalKeyEntersAPoint)
+{
+    ProtokollFenster w;
+    ASSERT_EQ(w.PopupMenuEingabe()->currentText(), "Grad");
+    TextField* feld = w.TextFieldEingabe();
+    // A German keypad's decimal key sends a comma.
+    QTest::keyClick(feld, Qt::Key_2, Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_Comma, ",", Qt::KeypadModifier);
+    QTest::keyClick(feld, Qt::Key_5, Qt::KeypadModifier);
+    EXPECT_EQ(feld->text(), "2.5");
+    EXPECT_EQ(w.eingaben().last(), "2.5");
+    // The comma of the main keyboard stays a comma in a simple unit.
+    QTest::keyClick(feld, Qt::Key_Comma);
+    EXPECT_EQ(feld->text(), "2.5,");
+}
+
 // Through the real conversion entry: the report's view of the window
 // reaches its controls and the main window's decimal places.
 TEST(Window2Events, ReportWritesThroughTheWindowsControls)

@@ -98,6 +98,28 @@ TEST_F(EingabeFenster, SideFieldsTakeDigitsPointAndBackspace)
     EXPECT_EQ(w->rechnungen(), 0);
 }
 
+TEST_F(EingabeFenster, KeypadDecimalKeyEntersAPointInEveryField)
+{
+    for (const Feld f : AlleFelder) {
+        TextField* feld = w->feld(f);
+        feld->setFocus();
+        ASSERT_TRUE(feld->hasFocus()) << int(f);
+        // A German keypad's decimal key sends a comma, others a point.
+        for (const auto& [taste, text] : {std::pair{Qt::Key_Comma, ","}, std::pair{Qt::Key_Period, "."}}) {
+            QTest::keyClick(feld, Qt::Key_2, Qt::KeypadModifier);
+            QTest::sendKeyEvent(QTest::Click, feld, taste, text, Qt::KeypadModifier);
+            QTest::keyClick(feld, Qt::Key_5, Qt::KeypadModifier);
+            EXPECT_EQ(feld->text(), "2.5") << int(f) << text;
+            feld->setText(QString());
+        }
+    }
+    // The main keyboard's comma stays swallowed in a side field.
+    w->TextFieldSeiteA->setFocus();
+    QTest::keyClicks(w->TextFieldSeiteA, "2,5");
+    EXPECT_EQ(w->TextFieldSeiteA->text(), "25");
+    EXPECT_EQ(w->rechnungen(), 0);
+}
+
 TEST_F(EingabeFenster, ReturnMovesAlongTheCycleAndCalculatesOnce)
 {
     for (const Feld f : AlleFelder) {

@@ -1,5 +1,6 @@
 #include "platform/text_field.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -41,11 +42,7 @@ bool insertsText(const QKeyEvent& event)
 
 } // namespace
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent)
-{
-    // Composed input would reach the text without passing keyDown.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-}
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
 
 QString TextField::keyText(const QKeyEvent& event)
 {
@@ -86,6 +83,39 @@ void TextField::handleKey(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void TextField::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString commit = event->commitString();
+    if (!keyDown || commit.isEmpty() || isReadOnly()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Each committed character goes to the handler as a typed key would, and
+    // what it lets pass is inserted before the next one is asked, so every
+    // character meets the text the ones before it left. The replacement goes
+    // with the first character that is inserted.
+    bool replaced = false;
+    for (qsizetype i = 0; i < commit.size();) {
+        const qsizetype n =
+            commit[i].isHighSurrogate() && i + 1 < commit.size() && commit[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString character = commit.mid(i, n);
+        i += n;
+        if (keyDown(character))
+            continue;
+        QInputMethodEvent one;
+        if (replaced)
+            one.setCommitString(character);
+        else
+            one.setCommitString(character, event->replacementStart(), event->replacementLength());
+        replaced = true;
+        QLineEdit::inputMethodEvent(&one);
+    }
+    // The preedit stays the input method's.
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&rest);
+    event->accept();
+}
+
 bool TextField::event(QEvent* event)
 {
     // Ctrl+R and Ctrl+E belong to the menu, not to the field's own shortcuts.
@@ -97,9 +127,5 @@ bool TextField::event(QEvent* event)
             return true;
         }
     }
-    const bool result = QLineEdit::event(event);
-    // QLineEdit turns input methods back on when it becomes editable.
-    if (event->type() == QEvent::ReadOnlyChange)
-        setAttribute(Qt::WA_InputMethodEnabled, false);
-    return result;
+    return QLineEdit::event(event);
 }

@@ -10,8 +10,9 @@ public:
     explicit TextField(QWidget* parent = nullptr);
 
     // Receives, before the field inserts it, every text the field would
-    // insert, whatever modifiers come with the key; Backspace as QChar(8) and
-    // Return/Enter as QChar(13). True swallows the key.
+    // insert, whatever modifiers come with the key, and each character an
+    // input method commits (dead keys, compose); Backspace as QChar(8) and
+    // Return/Enter as QChar(13). True swallows the key or character.
     // Navigation and editing keys and Ctrl or Ctrl+Shift chords never reach
     // it, so they keep their usual meaning. The keypad's decimal key arrives
     // as "." on every layout.
@@ -23,6 +24,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

@@ -2,6 +2,8 @@
 #include "test_support.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QTest>
@@ -110,14 +112,44 @@ TEST(PlatformTextField, HandlerSwallowsOrPassesKeys)
     EXPECT_EQ(seen, (QStringList{"1", "x", "1", QString(QChar(8)), QString(QChar(13))}));
 }
 
-TEST(PlatformTextField, InputMethodsAreOff)
+void Übergib(TextField& field, const QString& preedit, const QString& commit)
+{
+    QInputMethodEvent e(preedit, {});
+    e.setCommitString(commit);
+    QApplication::sendEvent(&field, &e);
+}
+
+TEST(PlatformTextField, InputMethodCommitsGoThroughTheHandlerOneCharacterEach)
 {
     TextField field;
-    EXPECT_FALSE(field.testAttribute(Qt::WA_InputMethodEnabled));
-    // QLineEdit switches them on again when it becomes editable.
+    // Dead keys and compose need the input method, also after a spell of
+    // being read-only.
+    EXPECT_TRUE(field.testAttribute(Qt::WA_InputMethodEnabled));
     field.setReadOnly(true);
     field.setReadOnly(false);
-    EXPECT_FALSE(field.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(field.testAttribute(Qt::WA_InputMethodEnabled));
+
+    QStringList seen, vorher;
+    field.keyDown = [&](const QString& key) {
+        seen << key;
+        vorher << field.text();
+        return !(key.size() == 1 && key[0].isDigit());
+    };
+    // The preedit is the input method's: the handler sees only what is committed.
+    Übergib(field, QString::fromUtf8("´"), "");
+    EXPECT_TRUE(seen.isEmpty());
+    Übergib(field, "", QString::fromUtf8("é"));
+    EXPECT_EQ(field.text(), "");
+    Übergib(field, QString::fromUtf8("¨"), QString::fromUtf8("1é2") + Doppelstrich0 + "3");
+    EXPECT_EQ(field.text(), "123");
+    EXPECT_EQ(seen, (QStringList{QString::fromUtf8("é"), "1", QString::fromUtf8("é"), "2", Doppelstrich0, "3"}));
+    // Each character meets the text as the characters before it left it.
+    EXPECT_EQ(vorher, (QStringList{"", "", "1", "1", "12", "12"}));
+
+    // Without a handler the commit goes in whole.
+    TextField frei;
+    Übergib(frei, "", QString::fromUtf8("a,é"));
+    EXPECT_EQ(frei.text(), QString::fromUtf8("a,é"));
 }
 
 TEST(PlatformTextField, EditingChordsKeepWorkingBesideAStrictHandler)

@@ -2,6 +2,8 @@
 #include "main_window/window1_test_fenster.h"
 #include "test_support.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -178,6 +180,43 @@ TEST(Window2Events, CompoundTypingThroughTheFieldConvertsEachChange)
     feld->clear();
     QTest::keyClicks(feld, "150 25 1 ");
     EXPECT_EQ(feld->text(), "150g25c1cc");
+}
+
+TEST(Window2Events, ChordsAndComposedTextGoThroughTheTypingAid)
+{
+    ProtokollFenster w;
+    w.PopupMenuEingabe()->setCurrentIndex(9);
+    ASSERT_EQ(w.PopupMenuEingabe()->currentText(), Gms);
+    TextField* feld = w.TextFieldEingabe();
+    const QString voll = QString::fromUtf8("12°34'56\"");
+    feld->setText(voll);
+    // AltGr+Q as some systems send it, Meta+5, a zero-width space.
+    QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_5, "5", Qt::MetaModifier);
+    QTest::sendKeyEvent(QTest::Click, feld, Qt::Key(0x200B), QString(QChar(0x200B)), Qt::NoModifier);
+    // A dead key's or compose's result, and digits, through the input method.
+    for (const QString& commit : {QString::fromUtf8("é"), QString("5")}) {
+        QInputMethodEvent e;
+        e.setCommitString(commit);
+        QApplication::sendEvent(feld, &e);
+    }
+    EXPECT_EQ(feld->text(), voll);
+}
+
+TEST(Window2Events, KeypadDecimalKeyEntersAPoint)
+{
+    ProtokollFenster w;
+    ASSERT_EQ(w.PopupMenuEingabe()->currentText(), "Grad");
+    TextField* feld = w.TextFieldEingabe();
+    // A German keypad's decimal key sends a comma.
+    QTest::keyClick(feld, Qt::Key_2, Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_Comma, ",", Qt::KeypadModifier);
+    QTest::keyClick(feld, Qt::Key_5, Qt::KeypadModifier);
+    EXPECT_EQ(feld->text(), "2.5");
+    EXPECT_EQ(w.eingaben().last(), "2.5");
+    // The comma of the main keyboard stays a comma in a simple unit.
+    QTest::keyClick(feld, Qt::Key_Comma);
+    EXPECT_EQ(feld->text(), "2.5,");
 }
 
 // Through the real conversion entry: the report's view of the window

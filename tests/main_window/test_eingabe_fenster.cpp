@@ -3,6 +3,7 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -95,6 +96,48 @@ TEST_F(EingabeFenster, SideFieldsTakeDigitsPointAndBackspace)
     EXPECT_EQ(a->text(), QString("12.5."));
     QTest::keyClick(a, Qt::Key_Backspace);
     EXPECT_EQ(a->text(), QString("12.5"));
+    EXPECT_EQ(w->rechnungen(), 0);
+}
+
+TEST_F(EingabeFenster, ChordsAndComposedTextGoThroughTheFieldFilters)
+{
+    for (TextField* feld : {w->TextFieldSeiteA, w->TextFieldWinkelAlpha}) {
+        feld->setFocus();
+        QTest::keyClicks(feld, "1");
+        // AltGr+Q as some systems send it, Meta+A, a zero-width space.
+        QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_A, "a", Qt::MetaModifier);
+        QTest::sendKeyEvent(QTest::Click, feld, Qt::Key(0x200B), QString(QChar(0x200B)), Qt::NoModifier);
+        // What a dead key or compose commits meets the same filter.
+        for (const QString& commit : {QString::fromUtf8("é"), QString("2")}) {
+            QInputMethodEvent e;
+            e.setCommitString(commit);
+            QApplication::sendEvent(feld, &e);
+        }
+        EXPECT_EQ(feld->text(), "12") << feld->objectName().toStdString();
+    }
+    EXPECT_EQ(w->rechnungen(), 0);
+}
+
+TEST_F(EingabeFenster, KeypadDecimalKeyEntersAPointInEveryField)
+{
+    for (const Feld f : AlleFelder) {
+        TextField* feld = w->feld(f);
+        feld->setFocus();
+        ASSERT_TRUE(feld->hasFocus()) << int(f);
+        // A German keypad's decimal key sends a comma, others a point.
+        for (const auto& [taste, text] : {std::pair{Qt::Key_Comma, ","}, std::pair{Qt::Key_Period, "."}}) {
+            QTest::keyClick(feld, Qt::Key_2, Qt::KeypadModifier);
+            QTest::sendKeyEvent(QTest::Click, feld, taste, text, Qt::KeypadModifier);
+            QTest::keyClick(feld, Qt::Key_5, Qt::KeypadModifier);
+            EXPECT_EQ(feld->text(), "2.5") << int(f) << text;
+            feld->setText(QString());
+        }
+    }
+    // The main keyboard's comma stays swallowed in a side field.
+    w->TextFieldSeiteA->setFocus();
+    QTest::keyClicks(w->TextFieldSeiteA, "2,5");
+    EXPECT_EQ(w->TextFieldSeiteA->text(), "25");
     EXPECT_EQ(w->rechnungen(), 0);
 }
 

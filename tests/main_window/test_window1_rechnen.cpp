@@ -4,6 +4,8 @@
 #include "core/textnum.h"
 #include "test_support.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -46,6 +48,32 @@ TEST_F(Window1Rechnen, ReturnRecalculatesWithTheTypedValues)
     EXPECT_TRUE(rechenweg().startsWith("Gegeben:\n  • Seite a = 7\n"));
     for (const Feld f : AlleFelder)
         EXPECT_TRUE(w->feld(f)->isEnabled());
+}
+
+TEST_F(Window1Rechnen, KeypadDecimalsAndPastedCommas)
+{
+    w->Leeren();
+    // Side a typed on a German keypad: 2, its decimal key (a comma), 5.
+    TextField* a = w->TextFieldSeiteA;
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_2, Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::Click, a, Qt::Key_Comma, ",", Qt::KeypadModifier);
+    QTest::keyClick(a, Qt::Key_5, Qt::KeypadModifier);
+    QTest::keyClick(a, Qt::Key_Return);
+    tippe(w->TextFieldSeiteB, "2");
+    tippe(w->TextFieldSeiteC, "2");
+    EXPECT_TRUE(rechenweg().startsWith("Gegeben:\n  • Seite a = 2.5\n")) << rechenweg().toStdString();
+
+    // A pasted comma is not filtered, and the number ends there.
+    w->Leeren();
+    tippe(w->TextFieldSeiteB, "5");
+    tippe(w->TextFieldSeiteC, "4");
+    a->setFocus();
+    QApplication::clipboard()->setText("3,5");
+    QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(a->text(), "3,5");
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_NEAR(Val(w->TextFieldWinkelAlpha->text()), 36.8698976458416, 1e-9) << rechenweg().toStdString();
 }
 
 TEST_F(Window1Rechnen, RightAngledModeCompletesTwoLegs)

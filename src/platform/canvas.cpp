@@ -7,6 +7,9 @@
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // The paint covers the whole area: painting what lies beneath first
+    // would cost a fill of the area at every frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The right button rotates the drawing; no context menu, not even the parent's.
     setContextMenuPolicy(Qt::PreventContextMenu);
 }

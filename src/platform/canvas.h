@@ -1,5 +1,6 @@
 #pragma once
-// A drawing area that hands its paint and mouse events to handlers.
+// A drawing area that hands its paint and mouse events to handlers. The
+// paint handler covers every pixel of the area.
 
 #include <QWidget>
 #include <functional>

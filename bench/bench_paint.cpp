@@ -30,8 +30,15 @@ Dreiecksbild Startbild(int W, int H)
     return b;
 }
 
+void male(QImage& bild, Malspeicher& ebenen, const Dreiecksbild& b)
+{
+    QPainter p(&bild);
+    PainterGraphics g(p, &ebenen);
+    MaleDreiecksbild(g, b);
+}
+
 // The whole launch picture from nothing, as the first paint of a canvas of
-// that size draws it: its background layer made anew.
+// that size draws it.
 void BM_PaintLaunchPicture(benchmark::State& state)
 {
     const int W = static_cast<int>(state.range(0));
@@ -40,12 +47,36 @@ void BM_PaintLaunchPicture(benchmark::State& state)
     bild.setDevicePixelRatio(1);
     const Dreiecksbild b = Startbild(W, H);
     for (auto _ : state) {
-        QPainter p(&bild);
-        PainterGraphics g(p);
-        MaleDreiecksbild(g, b);
+        Malspeicher nichtsBehalten;
+        male(bild, nichtsBehalten, b);
     }
 }
 BENCHMARK(BM_PaintLaunchPicture)->Args({950, 477})->Args({3840, 1900})->Unit(benchmark::kMillisecond);
+
+// The second paint of a canvas of that size, which makes the background
+// layer that the paints after it show again.
+void BM_PaintLaunchPictureMakingItsLayer(benchmark::State& state)
+{
+    const int W = static_cast<int>(state.range(0));
+    const int H = static_cast<int>(state.range(1));
+    QImage bild(W, H, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(1);
+    const Dreiecksbild b = Startbild(W, H);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ebenen = std::make_unique<Malspeicher>();
+        male(bild, *ebenen, b);
+        state.ResumeTiming();
+        male(bild, *ebenen, b);
+        state.PauseTiming();
+        ebenen.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PaintLaunchPictureMakingItsLayer)
+    ->Args({950, 477})
+    ->Args({3840, 1900})
+    ->Unit(benchmark::kMillisecond);
 
 class WeisseFläche : public QWidget {
 public:

@@ -21,6 +21,36 @@ bool Deckend(const QImage& bild)
     return (alle >> 24) == 0xff;
 }
 
+// Qt blends the spans of one fill on its thread pool, and waits for it, once
+// they are more than about a hundred: for a translucent shape as small as a
+// label's box that wait costs several times the fill. Filled in bands of a
+// few device rows, each band stays below that and is blended at once; a
+// clip on whole device rows leaves every pixel as it was.
+template <class Malen>
+void InBändern(QPainter& painter, const QRectF& umriss, const Malen& malen)
+{
+    constexpr int zeilen = 8;
+    constexpr int höchstens = 64;
+    const QTransform gerät = painter.deviceTransform();
+    const QRectF fläche = gerät.mapRect(umriss);
+    const double oben = std::floor(fläche.top());
+    const double unten = std::ceil(fläche.bottom());
+    const double bänder = std::ceil((unten - oben) / zeilen);
+    if (gerät.type() > QTransform::TxScale || !(bänder > 1 && bänder <= höchstens)) {
+        malen();
+        return;
+    }
+    const QTransform zurück = gerät.inverted();
+    const double links = std::floor(fläche.left()) - 2;
+    const double breite = std::ceil(fläche.right()) + 2 - links;
+    for (double y = oben; y < unten; y += zeilen) {
+        painter.save();
+        painter.setClipRect(zurück.mapRect(QRectF(links, y, breite, zeilen)), Qt::IntersectClip);
+        malen();
+        painter.restore();
+    }
+}
+
 } // namespace
 
 void Textzeilen::fürSchrift(const QString& schrift)
@@ -163,7 +193,9 @@ void PainterGraphics::FillRoundRectangle(double left, double top, double width, 
 {
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(m_state.colour);
-    m_painter.drawRoundedRect(QRectF(left, top, width, height), arcWidth / 2, arcHeight / 2);
+    const QRectF rechteck(left, top, width, height);
+    InBändern(m_painter, rechteck,
+              [&] { m_painter.drawRoundedRect(rechteck, arcWidth / 2, arcHeight / 2); });
     m_painter.setBrush(Qt::NoBrush);
 }
 

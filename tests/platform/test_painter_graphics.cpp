@@ -134,6 +134,47 @@ TEST(PlatformPainterGraphics, RotateTurnsXTowardsYAndRestoresBalance)
     EXPECT_GT(Rot(bild, 65, 50), 200);
 }
 
+TEST(PlatformPainterGraphics, TranslucentRoundRectanglesArePaintersOwnPixels)
+{
+    // Boxes at fractional places, at pixel ratios 1, 2 and 1.5, unturned and
+    // turned back and forth as the labels are, against QPainter's own.
+    for (double verhältnis : {1.0, 2.0, 1.5}) {
+        for (double drehung : {0.0, 0.5235987755983}) {
+            SCOPED_TRACE(std::to_string(verhältnis) + " " + std::to_string(drehung));
+            auto male = [&](bool eigene) {
+                QImage bild(static_cast<int>(300 * verhältnis), static_cast<int>(200 * verhältnis),
+                            QImage::Format_ARGB32_Premultiplied);
+                bild.setDevicePixelRatio(verhältnis);
+                bild.fill(Qt::white);
+                QPainter p(&bild);
+                PainterGraphics g(p);
+                g.SetAntiAliased(true);
+                g.Translate(150.3, 100.7);
+                g.Rotate(drehung);
+                g.Translate(-150.3, -100.7);
+                for (int i = 0; i < 5; ++i) {
+                    const QRectF kasten(10.37 + 55.1 * i, 20.61 + 31.3 * i, 47.3 + 3.1 * i, 27.45 + 4.7 * i);
+                    g.SaveState();
+                    g.Translate(kasten.center().x(), kasten.center().y());
+                    g.Rotate(-drehung);
+                    g.Translate(-kasten.center().x(), -kasten.center().y());
+                    g.SetDrawingColor(Farbe(255, 204, 153, 60));
+                    if (eigene) {
+                        g.FillRoundRectangle(kasten.x(), kasten.y(), kasten.width(), kasten.height(), 10, 10);
+                    } else {
+                        p.setPen(Qt::NoPen);
+                        p.setBrush(QColor(255, 204, 153, 195));
+                        p.drawRoundedRect(kasten, 5, 5);
+                    }
+                    g.RestoreState();
+                }
+                return bild;
+            };
+            EXPECT_TRUE(male(true) == male(false));
+        }
+    }
+}
+
 // A layer with what a background has: an opaque fill, faint turned text,
 // a line that ends between pixels. It reads its colour from the context.
 void Ebene(Graphics& g)

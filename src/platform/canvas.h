@@ -31,6 +31,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Opaque to Qt wherever the paint covers whole device pixels.
+    void deckeWennGanzzahlig();
+
     bool m_contextualClick = false;
     bool m_claimed = false;
 };

@@ -1,14 +1,20 @@
-// One paint of the launch picture of the drawing area, offscreen.
+// The paint of the drawing area: the launch picture painted from nothing,
+// and synchronous repaints of Canvas1 in the shown main window next to those
+// of a plain widget of the same size that only fills itself white (Qt's own
+// cost, the floor), measured in the same run.
+#include "main_window/window1.h"
 #include "platform/painter_graphics.h"
 #include "triangle_view/dreiecksbild.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
-Dreiecksbild Startbild()
+Dreiecksbild Startbild(int W, int H)
 {
     Dreiecksbild b;
     b.seiteA = "3";
@@ -18,23 +24,134 @@ Dreiecksbild Startbild()
     b.beta = "53.130102354156";
     b.gamma = "90";
     b.einheitAlpha = b.einheitBeta = b.einheitGamma = "Grad";
-    b.W = 950;
-    b.H = 477;
+    b.W = W;
+    b.H = H;
     b.lolFake = [] { return QStringLiteral("(c) Quandel Trigonometrierechner"); };
     return b;
 }
 
+void male(QImage& bild, Malspeicher& ebenen, const Dreiecksbild& b)
+{
+    QPainter p(&bild);
+    PainterGraphics g(p, &ebenen);
+    MaleDreiecksbild(g, b);
+}
+
+// The whole launch picture from nothing, as the first paint of a canvas of
+// that size draws it.
 void BM_PaintLaunchPicture(benchmark::State& state)
 {
-    QImage bild(950, 477, QImage::Format_ARGB32_Premultiplied);
+    const int W = static_cast<int>(state.range(0));
+    const int H = static_cast<int>(state.range(1));
+    QImage bild(W, H, QImage::Format_ARGB32_Premultiplied);
     bild.setDevicePixelRatio(1);
-    const Dreiecksbild b = Startbild();
+    const Dreiecksbild b = Startbild(W, H);
     for (auto _ : state) {
-        QPainter p(&bild);
-        PainterGraphics g(p);
-        MaleDreiecksbild(g, b);
+        Malspeicher nichtsBehalten;
+        male(bild, nichtsBehalten, b);
     }
 }
-BENCHMARK(BM_PaintLaunchPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintLaunchPicture)->Args({950, 477})->Args({3840, 1900})->Unit(benchmark::kMillisecond);
+
+// The second paint of a canvas of that size, which makes the background
+// layer that the paints after it show again.
+void BM_PaintLaunchPictureMakingItsLayer(benchmark::State& state)
+{
+    const int W = static_cast<int>(state.range(0));
+    const int H = static_cast<int>(state.range(1));
+    QImage bild(W, H, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(1);
+    const Dreiecksbild b = Startbild(W, H);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ebenen = std::make_unique<Malspeicher>();
+        male(bild, *ebenen, b);
+        state.ResumeTiming();
+        male(bild, *ebenen, b);
+        state.PauseTiming();
+        ebenen.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PaintLaunchPictureMakingItsLayer)
+    ->Args({950, 477})
+    ->Args({3840, 1900})
+    ->Unit(benchmark::kMillisecond);
+
+class WeisseFläche : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        g.fillRect(rect(), Qt::white);
+    }
+};
+
+// The offscreen platform warns at every window shown; the figures stay readable.
+QtMessageHandler vorigerHandler = nullptr;
+void OhneGrößenhinweise(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+{
+    if (!text.contains(QStringLiteral("propagateSizeHints")) && vorigerHandler)
+        vorigerHandler(typ, ort, text);
+}
+
+void leise()
+{
+    static const bool einmal = [] {
+        vorigerHandler = qInstallMessageHandler(OhneGrößenhinweise);
+        return true;
+    }();
+    Q_UNUSED(einmal);
+}
+
+// Repaints at once, `state` times, after two paints that are not timed.
+void wiederhole(benchmark::State& state, QWidget& fläche)
+{
+    fläche.repaint();
+    fläche.repaint();
+    for (auto _ : state)
+        fläche.repaint();
+}
+
+void BM_RepaintCanvas1(benchmark::State& state)
+{
+    leise();
+    const QSize ziel(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    auto w = std::make_unique<Window1>();
+    w->show();
+    // The canvas follows the window's size with every edge locked.
+    for (int versuch = 0; versuch < 3 && w->Canvas1->size() != ziel; ++versuch) {
+        w->resize(w->size() + (ziel - w->Canvas1->size()));
+        QApplication::processEvents();
+    }
+    if (w->Canvas1->size() != ziel) {
+        state.SkipWithError("canvas not at its size");
+        return;
+    }
+    QApplication::processEvents();
+    wiederhole(state, *w->Canvas1);
+}
+
+void BM_RepaintWeisseFlaeche(benchmark::State& state)
+{
+    leise();
+    WeisseFläche fläche;
+    fläche.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    fläche.show();
+    QApplication::processEvents();
+    wiederhole(state, fläche);
+}
+
+// Repaints are a few milliseconds: enough of them for a steady median.
+void Größen(benchmark::internal::Benchmark* b)
+{
+    b->Args({950, 477})->Args({1920, 900})->Args({3840, 1900});
+    b->Unit(benchmark::kMillisecond)->MinTime(0.5);
+}
+BENCHMARK(BM_RepaintWeisseFlaeche)->Apply(Größen);
+BENCHMARK(BM_RepaintCanvas1)->Apply(Größen);
 
 } // namespace

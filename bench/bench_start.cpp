@@ -1,7 +1,9 @@
 // Start-up to the first painted frame of the main window, next to the same
-// for a plain Qt main window with the same kinds and numbers of widgets and
-// no logic: that window is the floor, Qt's own cost.
+// for a plain Qt main window with the same kinds and numbers of widgets, the
+// same five toolbar pictures and no logic: that window is the floor, Qt's
+// own cost. Loading the pictures is measured on its own.
 #include "main_window/window1.h"
+#include "toolbar/toolbar_icons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,6 +108,35 @@ const QList<QMenu*>& SchlichteMenüs()
     return menüs;
 }
 
+// The toolbar's five pictures, each in its two sizes, as plain Qt loads
+// them (the format found by probing); like the main window's, loaded once
+// per process.
+QIcon SchlichtesBild(const char* name)
+{
+    QIcon bild;
+    for (const int seite : {22, 32})
+        bild.addFile(QStringLiteral(":/%1x%1/").arg(seite) + QString::fromUtf8(name) + QStringLiteral(".png"),
+                     QSize(seite, seite));
+    return bild;
+}
+
+const char* const Bildnamen[] = {"accessories_calculator_accessories_calculator", "edit_clear_clear_edit",
+                                 "generic_font_font_generic_x", "search_search_system_system",
+                                 "edit_find_replace_edit_find_replace"};
+
+const QList<QIcon>& SchlichteBilder()
+{
+    static const QList<QIcon> bilder = [] {
+        // The main window's loader registers the resources.
+        LadeBildAusApp(QString::fromUtf8(Bildnamen[0]));
+        QList<QIcon> b;
+        for (const char* name : Bildnamen)
+            b << SchlichtesBild(name);
+        return b;
+    }();
+    return bilder;
+}
+
 struct SchlichtesFenster {
     std::unique_ptr<QMainWindow> fenster = std::make_unique<QMainWindow>();
     QWidget* fläche = nullptr;
@@ -121,27 +152,29 @@ struct SchlichtesFenster {
         auto* toolbar = new QToolBar(&w);
         toolbar->setMovable(false);
         toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        toolbar->setIconSize(QSize(22, 22));
+        const QList<QIcon>& bilder = SchlichteBilder();
         auto leer = [toolbar] {
             auto* platz = new QWidget(toolbar);
             platz->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             toolbar->addWidget(platz);
         };
-        auto ausklapp = [toolbar](const QString& text) {
-            QAction* a = toolbar->addAction(text);
+        auto ausklapp = [toolbar](const QIcon& bild, const QString& text) {
+            QAction* a = toolbar->addAction(bild, text);
             auto* menü = new QMenu(toolbar);
             a->setMenu(menü);
             if (auto* knopf = qobject_cast<QToolButton*>(toolbar->widgetForAction(a)))
                 knopf->setPopupMode(QToolButton::InstantPopup);
         };
-        toolbar->addAction(QStringLiteral("Berechnen"));
-        toolbar->addAction(QStringLiteral("Alles Leeren"));
+        toolbar->addAction(bilder[0], QStringLiteral("Berechnen"));
+        toolbar->addAction(bilder[1], QStringLiteral("Alles Leeren"));
         toolbar->addSeparator();
         leer();
-        ausklapp(QStringLiteral("Schriftgrösse"));
-        ausklapp(QStringLiteral("Dezimalstellen"));
+        ausklapp(bilder[2], QStringLiteral("Schriftgrösse"));
+        ausklapp(bilder[3], QStringLiteral("Dezimalstellen"));
         toolbar->addSeparator();
         leer();
-        toolbar->addAction(QStringLiteral("Winkel Umrechner"));
+        toolbar->addAction(bilder[4], QStringLiteral("Winkel Umrechner"));
         w.addToolBar(Qt::TopToolBarArea, toolbar);
 
         auto* inhalt = new QWidget(&w);
@@ -200,6 +233,7 @@ void leiseStarten()
     }();
     Q_UNUSED(einmal);
     Starttext();
+    SchlichteBilder();
 }
 
 void BM_StartSchlichtesFenster(benchmark::State& state)
@@ -229,7 +263,26 @@ void BM_StartWindow1(benchmark::State& state)
     }
 }
 
+// The five pictures in their two sizes: as the main window loads them, and
+// as plain Qt does.
+void BM_LadeBilder(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* name : Bildnamen)
+            benchmark::DoNotOptimize(LadeBildAusApp(QString::fromUtf8(name)));
+}
+
+void BM_LadeBilderSchlicht(benchmark::State& state)
+{
+    SchlichteBilder();
+    for (auto _ : state)
+        for (const char* name : Bildnamen)
+            benchmark::DoNotOptimize(SchlichtesBild(name));
+}
+
 } // namespace
 
+BENCHMARK(BM_LadeBilderSchlicht)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LadeBilder)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartSchlichtesFenster)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartWindow1)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,13 @@
 #pragma once
 // The drawing context handed to a paint: state (colour, pen, dash, font size,
-// anti-aliasing, transformation) with save and restore, lines, rectangles
-// and text at a baseline. Logic draws through this interface only, so that a
-// recording context can stand in for the painter in tests.
+// anti-aliasing, transformation) with save and restore, lines, rectangles,
+// text at a baseline and layers it may keep between paints. Logic draws
+// through this interface only, so that a recording context can stand in for
+// the painter in tests.
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class Graphics {
@@ -41,6 +43,16 @@ public:
     virtual void Translate(double dx, double dy) = 0;
     // Radians; a positive angle turns x towards y (clockwise on screen).
     virtual void Rotate(double angle) = 0;
+
+    // A layer from (0, 0) to (width, height) under the current transformation:
+    // `draw` draws it on a context of its own that starts clear, untransformed
+    // and with this context's colour, pen, dash, font and anti-aliasing, and
+    // the layer shows as if drawn here. A context may keep the layer and show
+    // it again instead of calling `draw` for as long as the size, `key`, its
+    // own settings and its device's pixel ratio stay the same, so `key` names
+    // everything else that the drawing reads.
+    virtual void DrawLayer(int width, int height, const QString& key,
+                           const std::function<void(Graphics& layer)>& draw) = 0;
 };
 
 // A colour given with a transparency from 0 (opaque) to 255 (invisible).

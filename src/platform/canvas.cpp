@@ -3,16 +3,30 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cmath>
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    deckeWennGanzzahlig();
     // The right button rotates the drawing; no context menu, not even the parent's.
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
+void Canvas::deckeWennGanzzahlig()
+{
+    // The paint covers the whole area, so painting what lies beneath first
+    // would cost a fill of the area at every frame. At a fractional pixel
+    // ratio the edge rows and columns of device pixels are shared with the
+    // neighbours and half covered: there what lies beneath must come first.
+    const qreal verhältnis = devicePixelRatioF();
+    setAttribute(Qt::WA_OpaquePaintEvent, verhältnis == std::floor(verhältnis));
+}
+
 void Canvas::paintEvent(QPaintEvent*)
 {
+    // The screen, and with it the pixel ratio, may have changed since.
+    deckeWennGanzzahlig();
     QPainter g(this);
     if (paint)
         paint(g);

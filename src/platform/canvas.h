@@ -1,5 +1,6 @@
 #pragma once
-// A drawing area that hands its paint and mouse events to handlers.
+// A drawing area that hands its paint and mouse events to handlers. The
+// paint handler covers every pixel of the area.
 
 #include <QWidget>
 #include <functional>
@@ -30,6 +31,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Opaque to Qt wherever the paint covers whole device pixels.
+    void deckeWennGanzzahlig();
+
     bool m_contextualClick = false;
     // The buttons whose presses the handler claimed and that are still down.
     Qt::MouseButtons m_claimed;

@@ -1,6 +1,9 @@
 #include "toolbar/toolbar_icons.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 
 QIcon LadeBildAusApp(const QString& name)
 {
@@ -12,24 +15,26 @@ QIcon LadeBildAusApp(const QString& name)
     }();
     (void)registriert;
 
+    // The pictures are PNG files: told so, the reader decodes them at once
+    // instead of first probing the image formats for one that knows the data.
     QIcon bild;
     for (const int seite : {22, 32}) {
-        const QString pfad = QStringLiteral(":/%1x%1/").arg(seite) + name + QStringLiteral(".png");
-        if (QFile::exists(pfad))
-            bild.addFile(pfad, QSize(seite, seite));
+        QFile datei(QStringLiteral(":/%1x%1/").arg(seite) + name + QStringLiteral(".png"));
+        if (!datei.open(QIODevice::ReadOnly))
+            continue;
+        QImageReader leser(&datei, "png");
+        leser.setAutoDetectImageFormat(false);
+        QImage pixel;
+        if (leser.read(&pixel))
+            bild.addPixmap(QPixmap::fromImage(std::move(pixel)));
     }
     return bild;
 }
 
 QIcon HoleBild(BildCache& cache, const BildLader& lade)
 {
-    if (cache.once && !cache.pic.isNull())
-        return cache.pic;
-    if (!cache.once) {
-        cache.once = true;
-        cache.pic = QIcon();
-    }
-    cache.pic = lade(QString::fromUtf8(cache.name));
+    if (cache.pic.isNull())
+        cache.pic = lade(QString::fromUtf8(cache.name));
     return cache.pic;
 }
 

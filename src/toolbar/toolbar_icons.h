@@ -10,9 +10,8 @@
 // The state one accessor keeps for the whole process.
 struct BildCache {
     explicit BildCache(const char* resource) : name(resource) {}
-    const char* name;   // resource name, without extension
-    bool once = false;  // set on the first call, never cleared
-    QIcon pic;          // null until a picture has loaded
+    const char* name; // resource name, without extension
+    QIcon pic;        // null until a picture has loaded
 };
 
 // The picture stored under a resource name, both of its sizes in one icon;

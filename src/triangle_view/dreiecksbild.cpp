@@ -14,15 +14,13 @@ const QColor Weiss = Farbe(255, 255, 255);
 const QColor Schwarz = Farbe(0, 0, 0);
 const QColor Grau = Farbe(128, 128, 128);
 
-void Wasserzeichen(Graphics& g, const Dreiecksbild& bild)
+// The credit text tiled at 45 degrees over the canvas, faint.
+void Wasserzeichen(Graphics& g, const QString& text, double W, double H, double Pi)
 {
     g.SetDrawingColor(Farbe(0, 0, 0, 230));
-    const QString text = bild.lolFake ? bild.lolFake() : QString();
     g.SaveState();
-    const double W = bild.W;
-    const double H = bild.H;
     g.Translate(W * 0.5, H * 0.5);
-    g.Rotate(bild.Pi / 180 * 45);
+    g.Rotate(Pi / 180 * 45);
     // Width and line height cannot change within the paint: measured once.
     const double w = g.TextWidth(text);
     const double h = g.TextHeight();
@@ -32,6 +30,24 @@ void Wasserzeichen(Graphics& g, const Dreiecksbild& bild)
             g.DrawText(text, x - w * 0.5, y - h * 0.5, 0, false);
     }
     g.RestoreState();
+}
+
+// The white background with the watermark. It follows neither the view nor
+// the triangle, so the context may keep it as one layer and show it again at
+// every paint of a canvas of the same size; being opaque, the layer then
+// shows as one copy.
+void Hintergrund(Graphics& g, const Dreiecksbild& bild)
+{
+    const QString text = bild.lolFake ? bild.lolFake() : QString();
+    const double W = bild.W;
+    const double H = bild.H;
+    const double Pi = bild.Pi;
+    const QString schlüssel = text + QLatin1Char('\n') + QString::number(Pi, 'g', 17);
+    g.DrawLayer(bild.W, bild.H, schlüssel, [&](Graphics& ebene) {
+        ebene.SetDrawingColor(Weiss);
+        ebene.FillRect(0, 0, W, H);
+        Wasserzeichen(ebene, text, W, H, Pi);
+    });
 }
 
 void Ansichtsdrehung(Graphics& g, const Platzierung& p)
@@ -172,9 +188,7 @@ void MaleDreiecksbild(Graphics& g, const Dreiecksbild& bild)
     const double a = Val(bild.seiteA);
     const double b = Val(bild.seiteB);
     const double c = Val(bild.seiteC);
-    g.SetDrawingColor(Weiss);
-    g.FillRect(0, 0, bild.W, bild.H);
-    Wasserzeichen(g, bild);
+    Hintergrund(g, bild);
     if (a <= 0 || b <= 0 || c <= 0)
         return;
     const Platzierung p = Dreieck(g, a, b, c, bild);

@@ -41,9 +41,10 @@ struct Platzierung {
 Platzierung PlatziereDreieck(double a, double b, double c, double beta, double W, double H,
                              const Ansicht& ansicht, double Pi);
 
-// The whole picture: white background, watermark, and when all three sides
-// are positive the bounding box, the triangle, its six labels, the help text
-// and the status line.
+// The whole picture: white background and watermark (one layer, which the
+// context may keep between paints), and when all three sides are positive
+// the bounding box, the triangle, its six labels, the help text and the
+// status line.
 void MaleDreiecksbild(Graphics& g, const Dreiecksbild& bild);
 
 // A label: text centred on (x, y) over a translucent rounded box in the

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -130,6 +132,231 @@ TEST(PlatformPainterGraphics, RotateTurnsXTowardsYAndRestoresBalance)
     p.end();
     EXPECT_LT(Rot(bild, 50, 65), 60);
     EXPECT_GT(Rot(bild, 65, 50), 200);
+}
+
+TEST(PlatformPainterGraphics, TranslucentRoundRectanglesArePaintersOwnPixels)
+{
+    // Boxes at fractional places, at pixel ratios 1, 2 and 1.5, unturned and
+    // turned back and forth as the labels are, against QPainter's own.
+    for (double verhältnis : {1.0, 2.0, 1.5}) {
+        for (double drehung : {0.0, 0.5235987755983}) {
+            SCOPED_TRACE(std::to_string(verhältnis) + " " + std::to_string(drehung));
+            auto male = [&](bool eigene) {
+                QImage bild(static_cast<int>(300 * verhältnis), static_cast<int>(200 * verhältnis),
+                            QImage::Format_ARGB32_Premultiplied);
+                bild.setDevicePixelRatio(verhältnis);
+                bild.fill(Qt::white);
+                QPainter p(&bild);
+                PainterGraphics g(p);
+                g.SetAntiAliased(true);
+                g.Translate(150.3, 100.7);
+                g.Rotate(drehung);
+                g.Translate(-150.3, -100.7);
+                for (int i = 0; i < 5; ++i) {
+                    const QRectF kasten(10.37 + 55.1 * i, 20.61 + 31.3 * i, 47.3 + 3.1 * i, 27.45 + 4.7 * i);
+                    g.SaveState();
+                    g.Translate(kasten.center().x(), kasten.center().y());
+                    g.Rotate(-drehung);
+                    g.Translate(-kasten.center().x(), -kasten.center().y());
+                    g.SetDrawingColor(Farbe(255, 204, 153, 60));
+                    if (eigene) {
+                        g.FillRoundRectangle(kasten.x(), kasten.y(), kasten.width(), kasten.height(), 10, 10);
+                    } else {
+                        p.setPen(Qt::NoPen);
+                        p.setBrush(QColor(255, 204, 153, 195));
+                        p.drawRoundedRect(kasten, 5, 5);
+                    }
+                    g.RestoreState();
+                }
+                return bild;
+            };
+            EXPECT_TRUE(male(true) == male(false));
+        }
+    }
+}
+
+// A layer with what a background has: an opaque fill, faint turned text,
+// a line that ends between pixels. It reads its colour from the context.
+void Ebene(Graphics& g)
+{
+    const QColor farbe = QColor(0, 0, 0, 25);
+    g.FillRect(0, 0, 70, 50);
+    g.SetDrawingColor(farbe);
+    g.SaveState();
+    g.Translate(35, 25);
+    g.Rotate(0.785398163397);
+    g.DrawText("Hg Wasserzeichen", -40, 4);
+    g.RestoreState();
+    g.SetPenSize(1.5);
+    g.DrawLine(3.3, 40.25, 66.6, 44.75);
+}
+
+// One paint with a layer and a label over it, onto white.
+QImage Mit(Malspeicher* ebenen, double verhältnis, int* gezeichnet = nullptr)
+{
+    QImage bild(static_cast<int>(80 * verhältnis), static_cast<int>(60 * verhältnis),
+                QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(verhältnis);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    PainterGraphics g(p, ebenen);
+    g.SetAntiAliased(true);
+    g.SetAntiAliasMode(2);
+    g.SetFontSize(14);
+    g.SetDrawingColor(Farbe(255, 255, 240));
+    g.Translate(5, 5);
+    g.DrawLayer(70, 50, "k", [&](Graphics& ebene) {
+        if (gezeichnet)
+            ++*gezeichnet;
+        Ebene(ebene);
+    });
+    // The layer's colour and pen stay in the layer.
+    g.FillRect(60, 0, 5, 5);
+    g.DrawLine(0, 2.5, 20, 2.5);
+    g.DrawText("Hg 12.5\nzwei", 8, 30);
+    return bild;
+}
+
+TEST(PlatformPainterGraphics, KeptLayerLooksAsIfDrawnStraight)
+{
+    for (double verhältnis : {1.0, 2.0}) {
+        SCOPED_TRACE(verhältnis);
+        const QImage gerade = Mit(nullptr, verhältnis);
+        // Drawn straight, then made into a layer, then shown again.
+        Malspeicher ebenen;
+        int gezeichnet = 0;
+        const QImage erstes = Mit(&ebenen, verhältnis, &gezeichnet);
+        const QImage zweites = Mit(&ebenen, verhältnis, &gezeichnet);
+        const QImage drittes = Mit(&ebenen, verhältnis, &gezeichnet);
+        EXPECT_EQ(gezeichnet, 2);
+        // Opaque content: the layer is the very pixels a straight paint makes.
+        EXPECT_TRUE(erstes == gerade);
+        EXPECT_TRUE(zweites == gerade);
+        EXPECT_TRUE(drittes == gerade);
+        // The fill after the layer is the context's colour, not the layer's.
+        EXPECT_EQ(drittes.pixel(static_cast<int>(67 * verhältnis), static_cast<int>(7 * verhältnis)),
+                  qRgb(255, 255, 240));
+    }
+}
+
+TEST(PlatformPainterGraphics, LayerIsDrawnAgainWhenWhatItDependsOnChanges)
+{
+    // A paint after two that made a layer of width 40, key "a", font size
+    // 14, black, anti-aliased, the painter's font, at pixel ratio 1.
+    struct Fall {
+        const char* was;
+        std::function<void(QPainter&)> maler;
+        std::function<void(PainterGraphics&)> kontext;
+        int breite;
+        const char* schlüssel;
+        double verhältnis;
+        bool neu;
+    };
+    auto nichts = [](auto&) {};
+    const Fall fälle[] = {
+        {"nothing", nichts, nichts, 40, "a", 1, false},
+        {"a move", nichts, [](PainterGraphics& g) { g.Translate(3, 4); }, 40, "a", 1, false},
+        {"width", nichts, nichts, 41, "a", 1, true},
+        {"key", nichts, nichts, 40, "b", 1, true},
+        {"pixel ratio", nichts, nichts, 40, "a", 2, true},
+        {"font size", nichts, [](PainterGraphics& g) { g.SetFontSize(15); }, 40, "a", 1, true},
+        {"colour", nichts, [](PainterGraphics& g) { g.SetDrawingColor(Farbe(1, 0, 0)); }, 40, "a", 1, true},
+        {"anti-aliasing", nichts, [](PainterGraphics& g) { g.SetAntiAliased(false); }, 40, "a", 1, true},
+        {"face",
+         [](QPainter& p) {
+             QFont f = p.font();
+             f.setFamily(f.family() == "DejaVu Serif" ? "DejaVu Sans" : "DejaVu Serif");
+             p.setFont(f);
+         },
+         nichts, 40, "a", 1, true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        Malspeicher ebenen;
+        int gezeichnet = 0;
+        auto male = [&](bool zweite) {
+            QImage bild(80, 60, QImage::Format_ARGB32_Premultiplied);
+            bild.setDevicePixelRatio(zweite ? f.verhältnis : 1);
+            QPainter p(&bild);
+            if (zweite)
+                f.maler(p);
+            PainterGraphics g(p, &ebenen);
+            g.SetAntiAliased(true);
+            g.SetFontSize(14);
+            if (zweite)
+                f.kontext(g);
+            g.DrawLayer(zweite ? f.breite : 40, 30, zweite ? f.schlüssel : "a",
+                        [&](Graphics&) { ++gezeichnet; });
+        };
+        male(false);
+        male(false);
+        male(true);
+        EXPECT_EQ(gezeichnet, f.neu ? 3 : 2);
+    }
+}
+
+QFont Schrift(const char* familie)
+{
+    QFont f(QString::fromUtf8(familie));
+    f.setPixelSize(14);
+    return f;
+}
+
+TEST(PlatformPainterGraphics, TextWidthsFollowThePaintersFontThroughAStore)
+{
+    Malspeicher speicher;
+    for (const char* familie : {"DejaVu Serif", "DejaVu Sans", "DejaVu Serif"}) {
+        SCOPED_TRACE(familie);
+        QImage bild(80, 60, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&bild);
+        p.setFont(Schrift(familie));
+        PainterGraphics g(p, &speicher);
+        EXPECT_EQ(g.TextWidth("Wasserzeichen"), QFontMetricsF(Schrift(familie)).horizontalAdvance("Wasserzeichen"));
+        EXPECT_EQ(g.TextHeight(), QFontMetricsF(Schrift(familie)).lineSpacing());
+    }
+}
+
+TEST(PlatformPainterGraphics, LinesOfTextServeThePaintAfterAndGoWhenUnused)
+{
+    // What a width was made with shows in its value: both faces at one size.
+    const QFont serif = Schrift("DejaVu Serif"), sans = Schrift("DejaVu Sans");
+    const double breitSerif = QFontMetricsF(serif).horizontalAdvance("Wasserzeichen");
+    const double breitSans = QFontMetricsF(sans).horizontalAdvance("Wasserzeichen");
+    ASSERT_NE(breitSerif, breitSans);
+    Textzeilen zeilen;
+    EXPECT_EQ(zeilen.breite("Wasserzeichen", serif), breitSerif);
+    zeilen.paintEnde();
+    EXPECT_EQ(zeilen.breite("Wasserzeichen", sans), breitSerif); // kept from the paint before
+    zeilen.paintEnde();
+    zeilen.paintEnde(); // a paint that did not ask for it
+    EXPECT_EQ(zeilen.breite("Wasserzeichen", sans), breitSans);
+    zeilen.fürSchrift("eine andere");
+    EXPECT_EQ(zeilen.breite("Wasserzeichen", serif), breitSerif);
+}
+
+TEST(PlatformPainterGraphics, LayerThatFailsIsNotKeptAndLeavesThePainterBalanced)
+{
+    Malspeicher ebenen;
+    int versuche = 0;
+    QImage bild(80, 60, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&bild);
+    // Drawn straight and failing, made and failing, made, shown again.
+    for (int i = 0; i < 4; ++i) {
+        PainterGraphics g(p, &ebenen);
+        try {
+            g.DrawLayer(40, 30, "a", [&](Graphics& ebene) {
+                ebene.SaveState();
+                ebene.Translate(5, 5);
+                if (++versuche < 3)
+                    throw std::runtime_error("Zeichnen fehlgeschlagen");
+            });
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(g.savedStates(), 0);
+        EXPECT_TRUE(p.transform().isIdentity());
+        EXPECT_FALSE(p.hasClipping());
+    }
+    EXPECT_EQ(versuche, 3);
 }
 
 } // namespace

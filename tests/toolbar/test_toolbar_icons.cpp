@@ -28,18 +28,23 @@ TEST(ToolbarIcons, FirstPictureIsKeptAndHandedOutAgain)
     EXPECT_EQ(lader.geladen, 1);
     ASSERT_FALSE(erstes.isNull());
     EXPECT_EQ(erstes.cacheKey(), zweites.cacheKey());
-    EXPECT_TRUE(cache.once);
 }
 
-TEST(ToolbarIcons, MissingPictureLoadsAgainAndGivesNone)
+QStringList meldungen;
+void Merke(QtMsgType, const QMessageLogContext&, const QString& text) { meldungen << text; }
+
+TEST(ToolbarIcons, MissingPictureLoadsAgainQuietlyAndGivesNone)
 {
     BildCache cache("kein_solches_bild");
     ZählenderLader lader;
+    meldungen.clear();
+    const QtMessageHandler vorher = qInstallMessageHandler(Merke);
     EXPECT_TRUE(HoleBild(cache, lader.lader()).isNull());
     EXPECT_TRUE(HoleBild(cache, lader.lader()).isNull());
+    qInstallMessageHandler(vorher);
     EXPECT_EQ(lader.geladen, 2);
-    EXPECT_TRUE(cache.once);
     EXPECT_TRUE(cache.pic.isNull());
+    EXPECT_EQ(meldungen, QStringList());
 }
 
 TEST(ToolbarIcons, FailingLoadPassesOnAndIsTriedAgain)

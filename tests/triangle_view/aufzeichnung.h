@@ -2,7 +2,8 @@
 // A Graphics that records every call with its arguments, the colour, font
 // size and pen size in force after the call, and the save depth. Text
 // metrics are fixed: a character is half the font size wide, a line 1.25
-// font sizes high.
+// font sizes high. A layer is one call here; what it draws is recorded on
+// its own, from this recording's colour, font size and pen size at depth 0.
 
 #include "core/graphics.h"
 
@@ -27,6 +28,8 @@ public:
     int saves = 0;
     int restores = 0;
     bool restoreOhneSave = false;
+    // One recording per layer, in the order drawn.
+    std::vector<Aufzeichnung> ebenen;
 
     void SetAntiAliased(bool on) override { rec("SetAntiAliased", {on ? 1.0 : 0.0}); }
     void SetAntiAliasMode(int mode) override { rec("SetAntiAliasMode", {double(mode)}); }
@@ -94,6 +97,16 @@ public:
     }
     void Translate(double dx, double dy) override { rec("Translate", {dx, dy}); }
     void Rotate(double angle) override { rec("Rotate", {angle}); }
+    void DrawLayer(int w, int h, const QString& key, const std::function<void(Graphics&)>& draw) override
+    {
+        rec("DrawLayer", {double(w), double(h)}, key);
+        Aufzeichnung ebene;
+        ebene.m_farbe = m_farbe;
+        ebene.m_schrift = m_schrift;
+        ebene.m_stift = m_stift;
+        draw(ebene);
+        ebenen.push_back(std::move(ebene));
+    }
 
     // The call names, runs of one name written once with "×n".
     QString folge() const

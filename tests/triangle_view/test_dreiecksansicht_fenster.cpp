@@ -3,7 +3,9 @@
 #include "main_window/window1.h"
 #include "main_window/window1_test_fenster.h"
 #include "platform/keyboard.h"
+#include "platform/painter_graphics.h"
 #include "test_support.h"
+#include "triangle_view/dreiecksbild.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +86,73 @@ TEST_F(Dreiecksansicht, ClearingLeavesOnlyWhiteAndTheWatermark)
     EXPECT_GE(dunkelste, 220);
     EXPECT_LT(dunkelste, 240);
     EXPECT_EQ(hellste, 255);
+}
+
+// The window's picture painted straight onto red, every layer drawn anew,
+// as a paint with nothing kept from the one before draws it.
+QImage Gerade(Window1& w)
+{
+    QImage bild(w.Canvas1->size(), QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(1);
+    bild.fill(Qt::red);
+    QPainter p(&bild);
+    p.setFont(w.Canvas1->font());
+    PainterGraphics g(p);
+    Dreiecksbild b;
+    b.seiteA = w.TextFieldSeiteA->text();
+    b.seiteB = w.TextFieldSeiteB->text();
+    b.seiteC = w.TextFieldSeiteC->text();
+    b.alpha = w.TextFieldWinkelAlpha->text();
+    b.beta = w.TextFieldWinkelBeta->text();
+    b.gamma = w.TextFieldWinkelGamma->text();
+    b.einheitAlpha = w.PopupMenuWinkelAlpha->currentText();
+    b.einheitBeta = w.PopupMenuWinkelBeta->currentText();
+    b.einheitGamma = w.PopupMenuWinkelGamma->currentText();
+    b.W = w.Canvas1->width();
+    b.H = w.Canvas1->height();
+    b.ansicht = w;
+    b.lolFake = [&w] { return w.lolFake(); };
+    MaleDreiecksbild(g, b);
+    return bild;
+}
+
+// The largest difference of one colour channel between two pictures.
+int Abweichung(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int größte = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            größte = std::max({größte, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                               std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return größte;
+}
+
+TEST_F(Dreiecksansicht, KeptBackgroundLooksLikeAStraightPaintAtEverySize)
+{
+    // The background is one opaque layer, made at one paint and shown again
+    // at the next: either way the very pixels of a straight paint.
+    auto wieGerade = [this] {
+        for (int paint = 0; paint < 3; ++paint)
+            EXPECT_EQ(Abweichung(Bild(w->Canvas1), Gerade(*w)), 0) << paint;
+    };
+    wieGerade();
+    QTest::mousePress(w->Canvas1, Qt::RightButton, {}, {10, 100});
+    QTest::mouseMove(w->Canvas1, {40, 130});
+    QTest::mouseRelease(w->Canvas1, Qt::RightButton, {}, {40, 130});
+    wieGerade();
+
+    // A larger window, a larger canvas: a new layer of the new size.
+    const QSize vorher = w->Canvas1->size();
+    w->resize(w->size() + QSize(37, 23));
+    QApplication::processEvents();
+    ASSERT_EQ(w->Canvas1->size(), vorher + QSize(37, 23));
+    wieGerade();
+    w->Leeren();
+    wieGerade();
 }
 
 TEST_F(Dreiecksansicht, LeftDragMovesTheTriangleRightDragTurnsIt)

@@ -5,6 +5,7 @@
 #include "units/winkeleinheiten.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -33,9 +34,19 @@ Dreiecksbild Startbild(int* aufrufeLolFake = nullptr)
     return b;
 }
 
-const char* const Wasserzeichenfolge =
-    "SetAntiAliased SetAntiAliasMode SetFontSize SetDrawingColor FillRect "
-    "SetDrawingColor SaveState Translate Rotate TextWidth TextHeight DrawText×76 RestoreState";
+// The set-up, then the background as one layer.
+const char* const Wasserzeichenfolge = "SetAntiAliased SetAntiAliasMode SetFontSize DrawLayer";
+// The layer: white over the whole canvas, then the watermark.
+const char* const Hintergrundfolge =
+    "SetDrawingColor FillRect SetDrawingColor SaveState Translate Rotate TextWidth TextHeight DrawText×76 "
+    "RestoreState";
+
+// The one layer of a paint, its drawing recorded.
+const Aufzeichnung& Hintergrund(const Aufzeichnung& g)
+{
+    EXPECT_EQ(g.ebenen.size(), 1u);
+    return g.ebenen.at(0);
+}
 
 const char* const Beschriftungsfolge =
     "SaveState Translate Rotate Translate SetAntiAliased SetAntiAliasMode TextWidth TextHeight "
@@ -59,19 +70,26 @@ TEST(DreiecksbildRahmen, CompletePaintRunsTheLayersInOrderWithBalancedSaves)
     // The last label's restore and the triangle state's run together.
     erwartet.replace("RestoreState RestoreState", "RestoreState×2");
     EXPECT_EQ(g.folge(), erwartet);
-    EXPECT_EQ(g.saves, 9);
-    EXPECT_EQ(g.restores, 9);
+    const Aufzeichnung& ebene = Hintergrund(g);
+    EXPECT_EQ(ebene.folge(), QString::fromUtf8(Hintergrundfolge));
+    EXPECT_EQ(g.saves + ebene.saves, 9);
+    EXPECT_EQ(g.restores + ebene.restores, 9);
     EXPECT_EQ(g.maxTiefe, 2);
+    EXPECT_EQ(ebene.maxTiefe, 1);
     EXPECT_EQ(g.tiefe, 0);
-    EXPECT_FALSE(g.restoreOhneSave);
+    EXPECT_EQ(ebene.tiefe, 0);
+    EXPECT_FALSE(g.restoreOhneSave || ebene.restoreOhneSave);
     EXPECT_EQ(lolFake, 1);
 
-    // Set-up values and the white background over the whole canvas.
+    // Set-up values, the layer over the whole canvas and in it the white
+    // background over the whole canvas, drawn at the set-up's font size.
     EXPECT_EQ(g.aufrufe[0].args, std::vector<double>{1});
     EXPECT_EQ(g.aufrufe[1].args, std::vector<double>{2});
     EXPECT_EQ(g.aufrufe[2].args, std::vector<double>{14});
-    EXPECT_EQ(g.aufrufe[4].farbe, QColor(255, 255, 255, 255));
-    EXPECT_EQ(g.aufrufe[4].args, (std::vector<double>{0, 0, 950, 477}));
+    EXPECT_EQ(g.aufrufe[3].args, (std::vector<double>{950, 477}));
+    EXPECT_EQ(ebene.aufrufe[1].farbe, QColor(255, 255, 255, 255));
+    EXPECT_EQ(ebene.aufrufe[1].args, (std::vector<double>{0, 0, 950, 477}));
+    EXPECT_EQ(ebene.aufrufe[1].schrift, 14);
     // The help text and status line are drawn unturned, in the base state.
     EXPECT_EQ(g.aufrufe.back().tiefe, 0);
 }
@@ -89,6 +107,7 @@ TEST(DreiecksbildRahmen, SideNotPositiveEndsThePaintAfterTheWatermark)
             Aufzeichnung g;
             MaleDreiecksbild(g, b);
             EXPECT_EQ(g.folge(), QString::fromUtf8(Wasserzeichenfolge));
+            EXPECT_EQ(Hintergrund(g).folge(), QString::fromUtf8(Hintergrundfolge));
             EXPECT_EQ(g.tiefe, 0);
             EXPECT_EQ(lolFake, 1);
         }
@@ -105,7 +124,7 @@ TEST(DreiecksbildRahmen, ImpossibleSidesAndEmptyAnglesStillDrawEveryLayer)
     Aufzeichnung g;
     MaleDreiecksbild(g, b);
     EXPECT_EQ(g.nur("DrawRoundRectangle").size(), 6u);
-    EXPECT_EQ(g.saves, 9);
+    EXPECT_EQ(g.saves + Hintergrund(g).saves, 9);
     EXPECT_EQ(g.tiefe, 0);
 }
 
@@ -113,7 +132,7 @@ TEST(DreiecksbildRahmen, ImpossibleSidesAndEmptyAnglesStillDrawEveryLayer)
 std::vector<std::pair<double, double>> Kacheln(const Aufzeichnung& g)
 {
     std::vector<std::pair<double, double>> r;
-    for (const Aufruf& a : g.nur("DrawText")) {
+    for (const Aufruf& a : Hintergrund(g).nur("DrawText")) {
         if (a.tiefe != 1 || a.farbe.alpha() != 25)
             continue;
         const double w = a.text.size() * a.schrift * 0.5;
@@ -141,10 +160,10 @@ TEST(DreiecksbildWasserzeichen, SeventySixCopiesAtDesignSizeWithShiftedRows)
     EXPECT_EQ(std::count(kacheln.begin(), kacheln.end(), std::make_pair(-950.0, -77.0)), 1);
     EXPECT_EQ(std::count(kacheln.begin(), kacheln.end(), std::make_pair(-950.0, 23.0)), 1);
 
-    const auto drehung = g.nur("Rotate");
-    EXPECT_EQ(drehung[0].args[0], Pi / 180 * 45);
-    EXPECT_EQ(g.nur("Translate")[0].args, (std::vector<double>{475, 238.5}));
-    for (const Aufruf& a : g.nur("DrawText")) {
+    const Aufzeichnung& ebene = Hintergrund(g);
+    EXPECT_EQ(ebene.nur("Rotate")[0].args[0], Pi / 180 * 45);
+    EXPECT_EQ(ebene.nur("Translate")[0].args, (std::vector<double>{475, 238.5}));
+    for (const Aufruf& a : ebene.nur("DrawText")) {
         if (a.tiefe == 1) {
             EXPECT_EQ(a.text, Abspann);
             EXPECT_EQ(a.farbe, QColor(0, 0, 0, 25));
@@ -182,7 +201,7 @@ TEST(DreiecksbildWasserzeichen, SmallAndEmptyCanvasesAndAnEmptyText)
     Aufzeichnung g;
     MaleDreiecksbild(g, b);
     int leer = 0;
-    for (const Aufruf& a : g.nur("DrawText"))
+    for (const Aufruf& a : Hintergrund(g).nur("DrawText"))
         leer += a.tiefe == 1 && a.text.isEmpty();
     EXPECT_EQ(leer, 76);
 }
@@ -200,6 +219,54 @@ TEST(DreiecksbildWasserzeichen, ViewStateAndFontSizeLeaveItWhereItWas)
     Aufzeichnung nachher;
     MaleDreiecksbild(nachher, b);
     EXPECT_EQ(Kacheln(vorher), Kacheln(nachher));
+}
+
+// Every call of a recording with its arguments, text and colour.
+QStringList Zeichnung(const Aufzeichnung& g)
+{
+    QStringList r;
+    for (const Aufruf& a : g.aufrufe) {
+        QString zeile = a.name + " " + a.text + " " + a.farbe.name(QColor::HexArgb);
+        for (double v : a.args)
+            zeile += " " + QString::number(v, 'g', 17);
+        r << zeile;
+    }
+    return r;
+}
+
+// A context may show a kept layer again while the layer's size and key stay
+// the same: they must change with everything that changes its drawing, and
+// stay with what does not.
+TEST(DreiecksbildWasserzeichen, TheLayerIsAskedForAnewExactlyWhenItsDrawingChanges)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(Dreiecksbild&)> ändere;
+        bool neu;
+    };
+    const Fall fälle[] = {
+        {"view", [](Dreiecksbild& b) { b.ansicht.zoom = 2.1; b.ansicht.currentOffsetX = 40;
+                                       b.ansicht.Rotation = 90; b.ansicht.spiegeln = true; }, false},
+        {"labels", [](Dreiecksbild& b) { b.SchriftGroesse = 30; b.Dezimalstellen = 2; b.seiteA = "7"; }, false},
+        {"no triangle", [](Dreiecksbild& b) { b.seiteB = ""; }, false},
+        {"width", [](Dreiecksbild& b) { b.W = 951; }, true},
+        {"height", [](Dreiecksbild& b) { b.H = 300; }, true},
+        {"credit text", [](Dreiecksbild& b) { b.lolFake = [] { return QStringLiteral("(c)"); }; }, true},
+        {"Pi", [](Dreiecksbild& b) { b.Pi = 3.14159; }, true},
+    };
+    Aufzeichnung vorher;
+    MaleDreiecksbild(vorher, Startbild());
+    const Aufruf ebeneVorher = vorher.nur("DrawLayer").at(0);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        Dreiecksbild b = Startbild();
+        f.ändere(b);
+        Aufzeichnung nachher;
+        MaleDreiecksbild(nachher, b);
+        const Aufruf ebene = nachher.nur("DrawLayer").at(0);
+        EXPECT_EQ(Zeichnung(Hintergrund(nachher)) != Zeichnung(Hintergrund(vorher)), f.neu);
+        EXPECT_EQ(ebene.args != ebeneVorher.args || ebene.text != ebeneVorher.text, f.neu);
+    }
 }
 
 void ErwartePunkt(QPointF ist, double x, double y)
@@ -309,10 +376,10 @@ TEST(DreiecksbildDreieck, DashedBoxThenSolidTriangleInsideTheViewTransform)
     EXPECT_TRUE(striche[1].args.empty());
     // Both states turn about G: translate, rotate by theta, translate back.
     const auto verschiebungen = g.nur("Translate");
-    EXPECT_EQ(verschiebungen[1].args, (std::vector<double>{p.G.x(), p.G.y()}));
-    EXPECT_EQ(verschiebungen[2].args, (std::vector<double>{-p.G.x(), -p.G.y()}));
+    EXPECT_EQ(verschiebungen[0].args, (std::vector<double>{p.G.x(), p.G.y()}));
+    EXPECT_EQ(verschiebungen[1].args, (std::vector<double>{-p.G.x(), -p.G.y()}));
+    EXPECT_EQ(g.nur("Rotate")[0].args[0], Pi / 180 * 90);
     EXPECT_EQ(g.nur("Rotate")[1].args[0], Pi / 180 * 90);
-    EXPECT_EQ(g.nur("Rotate")[2].args[0], Pi / 180 * 90);
 }
 
 // The six label texts of one paint, in drawing order.
@@ -410,7 +477,7 @@ TEST(DreiecksbildBeschriftung, AnchorsTurnBackAndBoxColoursFollowTheFields)
         EXPECT_EQ(ränder[i].stift, 3);
         EXPECT_EQ(füllungen[i].schrift, 20);
         // The box centred on the anchor, w + 10 by h + 10.
-        const QString text = texte[76 + i].text;
+        const QString text = texte[i].text;
         const double w = text.size() * 10.0, h = 25;
         EXPECT_EQ(füllungen[i].args,
                   (std::vector<double>{anker[i].x() - w * 0.5 - 5, anker[i].y() - h * 0.5 - 5, w + 10, h + 10, 10, 10}));

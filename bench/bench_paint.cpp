@@ -90,23 +90,6 @@ protected:
     }
 };
 
-// The offscreen platform warns at every window shown; the figures stay readable.
-QtMessageHandler vorigerHandler = nullptr;
-void OhneGrößenhinweise(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
-{
-    if (!text.contains(QStringLiteral("propagateSizeHints")) && vorigerHandler)
-        vorigerHandler(typ, ort, text);
-}
-
-void leise()
-{
-    static const bool einmal = [] {
-        vorigerHandler = qInstallMessageHandler(OhneGrößenhinweise);
-        return true;
-    }();
-    Q_UNUSED(einmal);
-}
-
 // Repaints at once, `state` times, after two paints that are not timed.
 void wiederhole(benchmark::State& state, QWidget& fläche)
 {
@@ -118,7 +101,6 @@ void wiederhole(benchmark::State& state, QWidget& fläche)
 
 void BM_RepaintCanvas1(benchmark::State& state)
 {
-    leise();
     const QSize ziel(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto w = std::make_unique<Window1>();
     w->show();
@@ -137,7 +119,6 @@ void BM_RepaintCanvas1(benchmark::State& state)
 
 void BM_RepaintWeisseFlaeche(benchmark::State& state)
 {
-    leise();
     WeisseFläche fläche;
     fläche.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     fläche.show();
@@ -146,12 +127,12 @@ void BM_RepaintWeisseFlaeche(benchmark::State& state)
 }
 
 // Repaints are a few milliseconds: enough of them for a steady median.
-void Größen(benchmark::internal::Benchmark* b)
+void Grössen(benchmark::internal::Benchmark* b)
 {
     b->Args({950, 477})->Args({1920, 900})->Args({3840, 1900});
     b->Unit(benchmark::kMillisecond)->MinTime(0.5);
 }
-BENCHMARK(BM_RepaintWeisseFlaeche)->Apply(Größen);
-BENCHMARK(BM_RepaintCanvas1)->Apply(Größen);
+BENCHMARK(BM_RepaintWeisseFlaeche)->Apply(Grössen);
+BENCHMARK(BM_RepaintCanvas1)->Apply(Grössen);
 
 } // namespace

@@ -217,28 +217,15 @@ struct SchlichtesFenster {
     }
 };
 
-// The offscreen platform warns at every window shown; the figures stay readable.
-QtMessageHandler vorigerHandler = nullptr;
-void OhneGrössenhinweise(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+void vorbereiten()
 {
-    if (!text.contains(QStringLiteral("propagateSizeHints")) && vorigerHandler)
-        vorigerHandler(typ, ort, text);
-}
-
-void leiseStarten()
-{
-    static const bool einmal = [] {
-        vorigerHandler = qInstallMessageHandler(OhneGrössenhinweise);
-        return true;
-    }();
-    Q_UNUSED(einmal);
     Starttext();
     SchlichteBilder();
 }
 
 void BM_StartSchlichtesFenster(benchmark::State& state)
 {
-    leiseStarten();
+    vorbereiten();
     for (auto _ : state) {
         auto* s = new SchlichtesFenster;
         if (!zeigeBisGemalt(*s->fenster, *s->fläche))
@@ -252,7 +239,7 @@ void BM_StartSchlichtesFenster(benchmark::State& state)
 
 void BM_StartWindow1(benchmark::State& state)
 {
-    leiseStarten();
+    vorbereiten();
     for (auto _ : state) {
         auto* w = new Window1;
         if (!zeigeBisGemalt(*w, *w->Canvas1))

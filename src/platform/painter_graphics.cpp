@@ -89,12 +89,12 @@ double Textzeilen::breite(const QString& text, const QFont& font)
     return breite;
 }
 
-std::pair<double, double> Textzeilen::maße(const QFont& font)
+std::pair<double, double> Textzeilen::masse(const QFont& font)
 {
-    auto it = m_maße.find(font.pixelSize());
-    if (it == m_maße.end()) {
+    auto it = m_masse.find(font.pixelSize());
+    if (it == m_masse.end()) {
         const QFontMetricsF fm(font);
-        it = m_maße.insert(font.pixelSize(), {fm.ascent(), fm.lineSpacing()});
+        it = m_masse.insert(font.pixelSize(), {fm.ascent(), fm.lineSpacing()});
     }
     return *it;
 }
@@ -212,7 +212,7 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double, 
     const QFont f = font();
     m_painter.setFont(f);
     m_painter.setPen(QPen(m_state.colour));
-    const auto [ascent, zeilenabstand] = m_zeilen->maße(f);
+    const auto [ascent, zeilenabstand] = m_zeilen->masse(f);
     const QStringList zeilen = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QString& zeile = zeilen[i];
@@ -231,7 +231,7 @@ double PainterGraphics::TextWidth(const QString& text)
 
 double PainterGraphics::TextHeight()
 {
-    return m_zeilen->maße(font()).second;
+    return m_zeilen->masse(font()).second;
 }
 
 void PainterGraphics::SaveState()

@@ -35,7 +35,7 @@ public:
     const QStaticText& layout(const QString& zeile, int pixelSize);
     double breite(const QString& text, const QFont& font);
     // Ascent and line spacing.
-    std::pair<double, double> maße(const QFont& font);
+    std::pair<double, double> masse(const QFont& font);
     // A paint ends: what it did not use is let go at the end of the next.
     void paintEnde();
 
@@ -44,7 +44,7 @@ private:
     QString m_schrift;
     QHash<Schlüssel, QStaticText> m_layouts, m_vorigeLayouts;
     QHash<Schlüssel, double> m_breiten, m_vorigeBreiten;
-    QHash<int, std::pair<double, double>> m_maße;
+    QHash<int, std::pair<double, double>> m_masse;
 };
 
 // What the paints of one canvas keep from one to the next: the lines of

@@ -121,14 +121,14 @@ int Abweichung(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size())
         return 256;
-    int größte = 0;
+    int grösste = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            größte = std::max({größte, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+            grösste = std::max({grösste, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
         }
-    return größte;
+    return grösste;
 }
 
 TEST_F(Dreiecksansicht, KeptBackgroundLooksLikeAStraightPaintAtEverySize)

@@ -3,14 +3,14 @@
 // the derivation text, the drawing area, the bar between them and the
 // toolbar. It is the solvers' view of the triangle (RechnerKontext).
 
-#include "platform/canvas.h"
 #include "core/konstanten.h"
+#include "platform/canvas.h"
 #include "platform/text_area.h"
 #include "platform/text_field.h"
 #include "solver/rechner_kontext.h"
 #include "toolbar/toolbar1.h"
-#include "triangle_view/ansicht_zustand.h"
 #include "toolbar/zufallswerte.h"
+#include "triangle_view/ansicht_zustand.h"
 #include "widgets/zorv_splitter.h"
 
 #include <QCheckBox>

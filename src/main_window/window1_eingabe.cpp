@@ -2,8 +2,8 @@
 // change handlers of the input fields, popups and check box.
 #include "main_window/window1.h"
 
-#include "main_window/eingabe_logik.h"
 #include "core/textnum.h"
+#include "main_window/eingabe_logik.h"
 #include "units/winkeleinheiten.h"
 
 #include <QSignalBlocker>

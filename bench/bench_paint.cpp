@@ -5,6 +5,7 @@
 #include "main_window/window1.h"
 #include "platform/painter_graphics.h"
 #include "triangle_view/dreiecksbild.h"
+#include "weisse_flaeche.h"
 
 #include <QApplication>
 #include <QImage>
@@ -77,18 +78,6 @@ BENCHMARK(BM_PaintLaunchPictureMakingItsLayer)
     ->Args({950, 477})
     ->Args({3840, 1900})
     ->Unit(benchmark::kMillisecond);
-
-class WeisseFläche : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter g(this);
-        g.fillRect(rect(), Qt::white);
-    }
-};
 
 // Repaints at once, `state` times, after two paints that are not timed.
 void wiederhole(benchmark::State& state, QWidget& fläche)

@@ -4,6 +4,7 @@
 // own cost. Loading the pictures is measured on its own.
 #include "main_window/window1.h"
 #include "toolbar/toolbar_icons.h"
+#include "weisse_flaeche.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,18 +71,6 @@ const QString& Starttext()
     }();
     return text;
 }
-
-class Zeichenfläche : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter g(this);
-        g.fillRect(rect(), Qt::white);
-    }
-};
 
 // Built once per process and shared by every window, as the main menu bar is.
 const QList<QMenu*>& SchlichteMenüs()
@@ -194,7 +183,7 @@ struct SchlichtesFenster {
         text->setFont(schrift);
         text->setPlainText(Starttext());
 
-        fläche = new Zeichenfläche(inhalt);
+        fläche = new WeisseFläche(inhalt);
         fläche->setGeometry(0, 323, 950, 477);
 
         auto* check = new QCheckBox(QStringLiteral("Rechtwinklig"), inhalt);

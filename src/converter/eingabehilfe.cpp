@@ -1,17 +1,8 @@
 #include "converter/eingabehilfe.h"
 
-#include "core/konstanten.h"
+#include "converter/winkel_teile.h"
 
 namespace {
-
-struct Zeichen {
-    QString haupt;
-    QString minute;
-    QString sekunde;
-};
-
-const Zeichen GMSZeichen{Gradzeichen, Minutenzeichen, Sekundenzeichen};
-const Zeichen GonZeichen{Gonzeichen, Neuminutenzeichen, Neusekundenzeichen};
 
 // Characters after the first occurrence of `zeichen`; blanks count.
 qsizetype dahinter(const QString& text, const QString& zeichen)
@@ -31,11 +22,13 @@ Eingabehilfe EingabehilfeTaste(const QString& einheit, const QString& text, qsiz
 {
     Eingabehilfe w{text, caret, false, false};
 
-    const Zeichen* z = einheit == EinheitGMS      ? &GMSZeichen
-                       : einheit == EinheitGonNeu ? &GonZeichen
-                                                  : nullptr;
+    const Winkelsymbole* z = einheit == EinheitGMS      ? &GradSymbole()
+                             : einheit == EinheitGonNeu ? &GonSymbole()
+                                                        : nullptr;
     if (!z || taste == QString(QChar(8)))
         return w;
+    // The seconds mark the aid appends and looks for: the first of the unit's.
+    const QString& sekundenzeichen = z->sekunde.front();
 
     auto anhängen = [&](const QString& zeichen) {
         w.text = text.trimmed() + zeichen;
@@ -50,13 +43,13 @@ Eingabehilfe EingabehilfeTaste(const QString& einheit, const QString& text, qsiz
     };
     const bool haupt = text.contains(z->haupt);
     const bool minute = text.contains(z->minute);
-    const bool sekunde = text.contains(z->sekunde);
+    const bool sekunde = text.contains(sekundenzeichen);
 
     if (istZiffer(taste)) {
         if (haupt && !minute)
             return dahinter(text, z->haupt) >= 2 ? anhängen(z->minute) : w;
         if (minute && !sekunde)
-            return dahinter(text, z->minute) >= 2 ? anhängen(z->sekunde) : w;
+            return dahinter(text, z->minute) >= 2 ? anhängen(sekundenzeichen) : w;
         w.genommen = sekunde;
         return w;
     }
@@ -76,7 +69,7 @@ Eingabehilfe EingabehilfeTaste(const QString& einheit, const QString& text, qsiz
         if (!minute)
             return dahinter(text, z->haupt) >= 1 ? anhängen(z->minute) : caretAnsEnde();
         if (!sekunde)
-            return dahinter(text, z->minute) >= 1 ? anhängen(z->sekunde) : caretAnsEnde();
+            return dahinter(text, z->minute) >= 1 ? anhängen(sekundenzeichen) : caretAnsEnde();
         return caretAnsEnde();
     }
     w.genommen = true;

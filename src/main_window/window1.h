@@ -163,6 +163,8 @@ public:
     // The filters shared by the three side fields and by the three angle fields.
     bool SeitenfeldKeyDown(Feld seite, const QString& key);
     bool WinkelfeldKeyDown(TextField* field, Feld winkel, const QString& key);
+    // Return in an input field: the focus to the next field of the cycle, then a calculation.
+    void ReturnWeiter(Feld von);
     // A unit popup changed: its angle is discarded and the triangle recalculated.
     void EinheitGewechselt(Feld winkel);
     // True while a calculation runs: a nested Berechne returns at once.

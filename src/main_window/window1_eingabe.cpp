@@ -78,10 +78,8 @@ void Window1::PopupMenuWinkelAlpha_SelectionChanged(QComboBox*, int) { EinheitGe
 bool Window1::SeitenfeldKeyDown(Feld seite, const QString& key)
 {
     const Tastenwirkung wirkung = SeitenfeldTaste(key);
-    if (wirkung.weiter) {
-        feld(NächstesFeld(seite))->setFocus();
-        Berechne();
-    }
+    if (wirkung.weiter)
+        ReturnWeiter(seite);
     return wirkung.verschluckt;
 }
 
@@ -92,11 +90,22 @@ bool Window1::WinkelfeldKeyDown(TextField* field, Feld winkel, const QString& ke
         field->setText(*wirkung.neuerText);
     if (wirkung.caretAnsEnde)
         field->setCursorPosition(int(field->text().size()));
-    if (wirkung.weiter) {
-        feld(NächstesFeld(winkel))->setFocus();
-        Berechne();
-    }
+    if (wirkung.weiter)
+        ReturnWeiter(winkel);
     return wirkung.verschluckt;
+}
+
+void Window1::ReturnWeiter(Feld von)
+{
+    TextField* nächstes = feld(NächstesFeld(von));
+    nächstes->setFocus();
+    Berechne();
+    // Three values typed leave the empty fields disabled, and Qt gives no
+    // focus to a disabled field; the calculation fills and enables it. The
+    // focus is asked for again only while it still stands where Return was
+    // pressed.
+    if (focusWidget() == feld(von) && nächstes->isEnabled())
+        nächstes->setFocus();
 }
 
 bool Window1::TextFieldSeiteA_KeyDown(TextField*, const QString& key) { return SeitenfeldKeyDown(Feld::SeiteA, key); }

@@ -2,6 +2,7 @@
 // sees after the launch and after typing a triangle.
 #include "main_window/window1_test_fenster.h"
 #include "core/textnum.h"
+#include "main_window/eingabe_logik.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -48,6 +49,54 @@ TEST_F(Window1Rechnen, ReturnRecalculatesWithTheTypedValues)
     EXPECT_TRUE(rechenweg().startsWith("Gegeben:\n  • Seite a = 7\n"));
     for (const Feld f : AlleFelder)
         EXPECT_TRUE(w->feld(f)->isEnabled());
+}
+
+TEST_F(Window1Rechnen, ReturnFocusesTheNextFieldThatTheCalculationEnables)
+{
+    // Typed as a user does: side a, Ctrl+E, 3 Return 4 Return 6 Return, 1.
+    Anwendung();
+    TextField* a = w->TextFieldSeiteA;
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(w->TextFieldSeiteC->text(), "");
+    for (const char* wert : {"3", "4", "6"}) {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClicks(fokus, wert);
+        QTest::keyClick(fokus, Qt::Key_Return);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), w->TextFieldWinkelAlpha);
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    EXPECT_EQ(w->TextFieldSeiteC->text(), "6");
+
+    // Every field of both chains: the third value typed there, the next
+    // field empty and disabled until the calculation fills it.
+    struct Fall {
+        Feld feld;
+        QString text;
+        std::array<const char*, 6> vorher; // a, b, c, alpha, beta, gamma
+    };
+    const Fall fälle[] = {
+        {Feld::SeiteA, "3", {"", "", "5", "", "", "90"}},
+        {Feld::SeiteB, "4", {"3", "", "", "", "", "90"}},
+        {Feld::SeiteC, "5", {"3", "4", "", "", "", ""}},
+        {Feld::Alpha, "36.87", {"", "4", "5", "", "", ""}},
+        {Feld::Beta, "53.13", {"3", "", "5", "", "", ""}},
+        {Feld::Gamma, "90", {"", "4", "5", "", "", ""}},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(int(fall.feld));
+        w->Leeren();
+        for (const Feld f : AlleFelder)
+            w->feld(f)->setText(QString::fromUtf8(fall.vorher[std::size_t(f)]));
+        TextField* von = w->feld(fall.feld);
+        TextField* nächstes = w->feld(NächstesFeld(fall.feld));
+        von->setFocus();
+        QTest::keyClicks(von, fall.text);
+        ASSERT_FALSE(nächstes->isEnabled());
+        QTest::keyClick(von, Qt::Key_Return);
+        EXPECT_TRUE(nächstes->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), nächstes);
+    }
 }
 
 TEST_F(Window1Rechnen, KeypadDecimalsAndPastedCommas)

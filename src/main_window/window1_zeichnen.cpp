@@ -57,12 +57,10 @@ void Window1::Canvas1_Paint(Canvas*, QPainter& painter)
 
 void Window1::Canvas1_Opening(Canvas* canvas) { canvas->update(); }
 
-bool Window1::Canvas1_MouseWheel(Canvas* canvas, int, int, int deltaX, int deltaY)
+bool Window1::Canvas1_MouseWheel(Canvas* canvas, int, int, int, int deltaY)
 {
-    const bool shift = Keyboard::AsyncShiftKey();
-    // Some systems turn the wheel into a horizontal one while Shift is held.
-    const int richtung = shift && deltaY == 0 ? deltaX : deltaY;
-    const Gesten::Rad was = Gesten::Mausrad(*this, SchriftGroesse, shift, richtung);
+    // A horizontal scroll changes nothing, with Shift or without.
+    const Gesten::Rad was = Gesten::Mausrad(*this, SchriftGroesse, Keyboard::AsyncShiftKey(), deltaY);
     if (was == Gesten::Rad::Schriftgrösse)
         ErneuereSchriftgrössenItem();
     canvas->update();

@@ -256,11 +256,20 @@ TEST(DreiecksansichtRad, WheelZoomsShiftWheelSetsFontSizeAndTheToolbarFollows)
     EXPECT_EQ(w->SchriftGroesse, 15);
     EXPECT_EQ(item->text(), "Schriftgrösse: 15");
     EXPECT_EQ(Einträge(item), (QStringList{"10", "12", "14", "16", "18", "20", "22", "26", "30"}));
-    // Where Shift turns the wheel sideways, the horizontal delta counts.
-    Rad(w->Canvas1, {120, 0});
+    Rad(w->Canvas1, {0, 120});
     EXPECT_EQ(w->SchriftGroesse, 16);
-    EXPECT_EQ(item->text(), "Schriftgrösse: 16");
-    EXPECT_EQ(Einträge(item), (QStringList{"10", "12", "14", "[16]", "18", "20", "22", "26", "30"}));
+    // A horizontal scroll, either way, changes neither setting; with Shift
+    // the caption and menu are built again as they were.
+    for (const int x : {120, -120}) {
+        Rad(w->Canvas1, {x, 0});
+        EXPECT_EQ(w->SchriftGroesse, 16);
+        EXPECT_EQ(item->text(), "Schriftgrösse: 16");
+        EXPECT_EQ(Einträge(item), (QStringList{"10", "12", "14", "[16]", "18", "20", "22", "26", "30"}));
+    }
+    {
+        Keyboard::ScopedState ohneShift(false, false);
+        Rad(w->Canvas1, {120, 0});
+    }
     EXPECT_DOUBLE_EQ(w->zoom, 0.9);
 
     // The rebuilt menu still reaches the toolbar's choice handler.

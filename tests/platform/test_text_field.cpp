@@ -152,6 +152,49 @@ TEST(PlatformTextField, InputMethodCommitsGoThroughTheHandlerOneCharacterEach)
     EXPECT_EQ(frei.text(), QString::fromUtf8("a,é"));
 }
 
+TEST(PlatformTextField, InputMethodReplacementGoesWithTheFirstInsertedCharacter)
+{
+    // The input method replaces the "b" before the caret of "ab" with what
+    // it commits; the handler takes "x" and "z" and swallows "y".
+    struct Fall {
+        const char* commit;
+        const char* text;
+    };
+    const Fall fälle[] = {
+        {"x", "ax"},   // passed: it replaces the "b"
+        {"y", "ab"},   // swallowed: nothing changes, the "b" stays
+        {"yx", "ax"},  // the first swallowed, the second replaces
+        {"xz", "axz"}, // both passed: one replacement, then inserted
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.commit);
+        TextField field;
+        field.keyDown = [](const QString& key) { return key == "y"; };
+        field.setText("ab");
+        field.setCursorPosition(2);
+        QInputMethodEvent e;
+        e.setCommitString(fall.commit, -1, 1);
+        QApplication::sendEvent(&field, &e);
+        EXPECT_EQ(field.text(), fall.text);
+    }
+}
+
+TEST(PlatformTextField, PreeditThatComesWithACommitStaysShown)
+{
+    // The same event to a field whose handler passes everything and to one
+    // without a handler, where Qt alone handles it: both look alike.
+    TextField gefiltert, frei;
+    gefiltert.keyDown = [](const QString&) { return false; };
+    for (TextField* field : {&gefiltert, &frei}) {
+        field->resize(120, 30);
+        field->setText("1");
+        Übergib(*field, QString::fromUtf8("¨"), "23");
+        EXPECT_EQ(field->text(), "123");
+    }
+    EXPECT_EQ(gefiltert.inputMethodQuery(Qt::ImCursorRectangle), frei.inputMethodQuery(Qt::ImCursorRectangle));
+    EXPECT_TRUE(gefiltert.grab().toImage() == frei.grab().toImage());
+}
+
 TEST(PlatformTextField, EditingChordsKeepWorkingBesideAStrictHandler)
 {
     TextField field;

@@ -146,7 +146,14 @@ void Zorv_Splitter::HalterGrösseGeändert()
         d = std::max(d, minAfter - (ende(c) - Anfang(c, senkrecht)));
     for (const MovableControl& c : BeforeControls)
         d = std::min(d, Grösse(c, senkrecht) - minBefore);
-    if (d <= 0)
+    d = std::max<std::int64_t>(d, 0);
+    // The bar stays inside the holder, where it can still be dragged, even
+    // when the holder is too small for both sides' minimums; the panes
+    // after it go with it.
+    const std::int64_t lage = senkrecht ? x() : y();
+    const std::int64_t platz = std::max<std::int64_t>(rand - (senkrecht ? w : h), 0);
+    const std::int64_t schritt = lage - std::min(lage - d, platz);
+    if (d == 0 && schritt <= 0)
         return;
     for (MovableControl& c : BeforeControls) {
         if (senkrecht)
@@ -157,17 +164,17 @@ void Zorv_Splitter::HalterGrösseGeändert()
     for (MovableControl& c : AfterControls) {
         const std::int64_t e = ende(c);
         if (senkrecht) {
-            c.setLeft(c.Left() - d);
+            c.setLeft(c.Left() - schritt);
             c.setWidth(e - c.Left());
         } else {
-            c.setTop(c.Top() - d);
+            c.setTop(c.Top() - schritt);
             c.setHeight(e - c.Top());
         }
     }
     if (senkrecht)
-        move(AlsInt(x() - d), y());
+        move(AlsInt(lage - schritt), y());
     else
-        move(x(), AlsInt(y() - d));
+        move(x(), AlsInt(lage - schritt));
 }
 
 void Zorv_Splitter::Event_MouseEnter()

@@ -53,8 +53,11 @@ public:
     // a pane after the bar that is left below MinAfter gets back what it
     // lacks from the panes before the bar, which give up nothing below
     // MinBefore; the bar moves with the boundary, and the panes after it end
-    // where they ended, but no further than the holder's far edge. Nothing
-    // changes while the panes after the bar are at or above their minimum.
+    // where they ended, but no further than the holder's far edge. The bar
+    // is kept inside the holder: in a holder too small for both sides'
+    // minimums it comes back over the panes before it, which keep MinBefore.
+    // Nothing changes while the panes after the bar are at or above their
+    // minimum and the bar lies inside the holder.
     virtual void HalterGrösseGeändert();
 
     // Raised with the bar as sender after every drag step that was not refused.

@@ -266,6 +266,8 @@ struct Schrumpfen {
     int höheOben;
     int höheUnten; // below zero: the holder's edge lies above the pane's top
     int verschoben;
+    // How far the bar and the pane after it move, where not as far as the text.
+    std::optional<int> balken = std::nullopt;
 };
 
 const Schrumpfen Schrumpfungen[] = {
@@ -278,6 +280,10 @@ const Schrumpfen Schrumpfungen[] = {
     {"the text below its minimum neither gives nor grows", 95, 40, 0},
     {"squeezed to zero past the holder's edge", 837, -123, -223},
     {"squeezed past the edge, the text keeps its minimum", 200, -50, -100},
+    // Holders 136 high, too small for both minimums: the bar comes back
+    // inside and overlaps the text, which keeps its minimum.
+    {"a holder too small for both minimums keeps the bar inside", 150, -100, -50, -101},
+    {"the text at its minimum, the bar still comes back inside", 100, -50, 0, -51},
 };
 
 TEST(SplitterHalter, PaneAfterTheBarGetsItsMinimumBackFromTheOtherSide)
@@ -292,13 +298,15 @@ TEST(SplitterHalter, PaneAfterTheBarGetsItsMinimumBackFromTheOtherSide)
         const QRect oben = a.oben->geometry(), unten = a.unten->geometry();
         const int barOben = a.bar->y();
         a.bar->HalterGrösseGeändert();
+        const int balken = s.balken.value_or(s.verschoben);
         EXPECT_EQ(a.oben->geometry(), oben.adjusted(0, 0, 0, s.verschoben));
-        EXPECT_EQ(a.bar->geometry(), QRect(0, barOben + s.verschoben, 950, 13));
-        if (s.verschoben == 0)
+        EXPECT_EQ(a.bar->geometry(), QRect(0, barOben + balken, 950, 13));
+        EXPECT_LE(a.bar->geometry().bottom(), halter - 1);
+        if (balken == 0)
             EXPECT_EQ(a.unten->geometry(), unten);
         else
             EXPECT_EQ(a.unten->geometry(),
-                      QRect(0, unten.top() + s.verschoben, 950, halter - unten.top() - s.verschoben));
+                      QRect(0, unten.top() + balken, 950, halter - unten.top() - balken));
         EXPECT_TRUE(a.sender.empty());
     }
 }

@@ -43,8 +43,8 @@ public:
     static void _MakeDefaultView();
 
 private:
-    // Part of the application object's surface, with no caller in the
-    // program: which of its events it handles itself.
+    // Kept on the application object's interface; nothing in the program
+    // calls it: which of its events it handles itself.
     bool IsEventImplemented(const QString& name) const;
     QHash<QString, std::function<bool()>> m_menuHandlers;
 };

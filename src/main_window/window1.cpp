@@ -226,7 +226,8 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
         // The anchoring gives a change of height to the drawing alone; when
         // that leaves it below its minimum, the bar takes the rest from the
         // text. The minimum content height of 800 always has room for both
-        // minimums: 74 + 100 of text, 12 rows of bar, 100 of drawing.
+        // minimums: 74 + 100 of text, the bar's 13 rows (the last shared
+        // with the drawing), 100 of drawing.
         if (Zorv_Splitter1)
             Zorv_Splitter1->HalterGrösseGeändert();
     }

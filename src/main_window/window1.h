@@ -125,8 +125,8 @@ public:
     virtual bool ValidiereAlleFormeln();
     virtual void ÜberprüfeUndDeaktiviereLeereFelder(bool alleAktivieren);
 
-    // Part of the window's public surface, with no caller in the program. The
-    // solvers, the drawing and the input logic call the free functions these
+    // Kept on the window's public interface; nothing in the program calls
+    // them. The solvers, the drawing and the input logic call the free functions these
     // forward to, with the window's Pi and decimal places: they run on
     // RechnerKontext and Dreiecksbild, not on the window, so that their tables
     // need no window.
@@ -176,8 +176,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Part of the window's surface, with no caller in the program: which of
-    // its window events the window handles itself.
+    // Kept on the window's interface; nothing in the program calls it:
+    // which of its window events the window handles itself.
     bool IsEventImplemented(const QString& name) const;
 
     QWidget* m_inhalt = nullptr;

@@ -4,7 +4,7 @@
 
 #include "solver/rechner_kontext.h"
 
-// Part of the solvers' surface, with no caller in the program: neither
+// Kept beside the solvers; nothing in the program calls it: neither
 // solver appends this block.
 // Appends the block headed "Zusätzliche Berechnungen:" to the derivation
 // text. Nothing is tested: sides that form no triangle show what the square

@@ -37,8 +37,8 @@ QString feldNachErster(const QString& text, const QList<Marke>& marken, qsizetyp
 
 const Winkelsymbole& GradSymbole()
 {
-    // "''", two minute marks, reads as seconds too.
-    static const Winkelsymbole s{Gradzeichen, Minutenzeichen, {Sekundenzeichen, Minutenzeichen + Minutenzeichen}};
+    // "''", the form the report writes, reads as seconds too.
+    static const Winkelsymbole s{Gradzeichen, Minutenzeichen, {Sekundenzeichen, BerichtSekundenzeichen}};
     return s;
 }
 

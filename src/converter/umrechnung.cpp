@@ -73,32 +73,23 @@ public:
         fall.ausgabe = ergebnis;
     }
 
-    // Degrees-minutes-seconds or gon-neuminutes-neuseconds, read again into
-    // whole parts, into any of the ten units.
+    // Degrees-minutes-seconds or gon-neuminutes-neuseconds, read again as
+    // the parse log read them, into any of the ten units.
     void ausZusammengesetzt(const QString& eingabe, const QString& von, const QString& nach, Fall& fall) const
     {
         const bool gon = von == EinheitGonNeu;
-        const Winkelteile teile = TeileWinkeltext(eingabe, gon ? GonSymbole() : GradSymbole());
-        const qint64 haupt = GanzzahlAus(Val(teile.haupt));
-        qint64 minuten = teile.hatMinuten ? GanzzahlAus(Val(teile.minuten)) : 0;
-        qint64 sekunden = teile.hatSekunden ? GanzzahlAus(Val(teile.sekunden)) : 0;
-        // A minus before the main value holds for the whole angle.
-        if (teile.negativ) {
-            minuten = SättigendeNegation(minuten);
-            sekunden = SättigendeNegation(sekunden);
-        }
-        const double b = gon ? 100 : 60;
-        fall.wert = (double(sekunden) / (b * b)) + ((double(minuten) / b) + double(haupt));
+        const Winkelwerte w = LiesWinkeltext(eingabe, gon ? GonSymbole() : GradSymbole());
+        fall.wert = w.dezimal;
 
         QString& weg = fall.umrechnungsweg;
         if (gon)
-            weg = QStringLiteral("• Umwandlung in Dezimalgon: ") + CGanz(haupt) + Gonzeichen + QStringLiteral(" + (") +
-                  CGanz(minuten) + QStringLiteral(" / 100) + (") + CGanz(sekunden) +
+            weg = QStringLiteral("• Umwandlung in Dezimalgon: ") + CStr(w.haupt) + Gonzeichen +
+                  QStringLiteral(" + (") + CStr(w.minuten) + QStringLiteral(" / 100) + (") + CStr(w.sekunden) +
                   QStringLiteral(" / 10000) = ") + CStr(fall.wert) + QStringLiteral(" Dezimalgon");
         else
-            weg = QStringLiteral("• Umwandlung: ") + CGanz(haupt) + Gradzeichen + QStringLiteral(" + (") + CGanz(minuten) +
-                  QStringLiteral(" / 60) + (") + CGanz(sekunden) + QStringLiteral(" / 3600) = ") +
-                  CStr(fall.wert) + QStringLiteral(" Dezimalgrad");
+            weg = QStringLiteral("• Umwandlung: ") + CStr(w.haupt) + Gradzeichen + QStringLiteral(" + (") +
+                  CStr(w.minuten) + QStringLiteral(" / 60) + (") + CStr(w.sekunden) +
+                  QStringLiteral(" / 3600) = ") + CStr(fall.wert) + QStringLiteral(" Dezimalgrad");
 
         if (nach == von) {
             fall.ergebnis = fall.wert;

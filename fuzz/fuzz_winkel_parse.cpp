@@ -47,6 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_PRÜFE(log.startsWith(QStringLiteral("Eingabeeinheit: ") + einheit + EndOfLine), kontext);
         FUZZ_PRÜFE(log.endsWith(EndOfLine), kontext);
         FUZZ_PRÜFE(fenster.bereich.text() == QStringLiteral("Bericht") + EndOfLine + log, kontext);
+        // The line of absent seconds stands exactly when no seconds mark is
+        // in the text; a mark that gives no seconds still shows its label.
+        const bool gon = einheit == EinheitGonNeu;
+        const bool sekundenmarke = gon ? text.contains(QStringLiteral("cc"))
+                                       : text.contains(QStringLiteral("\"")) || text.contains(QStringLiteral("''"));
+        const QString sekundenzeile = log.section(EndOfLine, -7, -7);
+        FUZZ_PRÜFE((sekundenzeile == QStringLiteral("Sekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).")) !=
+                       sekundenmarke,
+                   kontext);
     } else {
         FUZZ_PRÜFE(fenster.bereich.text() == QStringLiteral("Bericht"), kontext);
     }

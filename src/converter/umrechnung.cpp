@@ -4,6 +4,7 @@
 #include "converter/winkel_parse.h"
 #include "converter/winkel_teile.h"
 #include "converter/zerlegung.h"
+#include "core/konstanten.h"
 #include "core/textnum.h"
 #include "units/winkeleinheiten.h"
 
@@ -58,7 +59,7 @@ public:
 
         QString& weg = fall.umrechnungsweg;
         weg = u8(zeile.vor) + (zeile.mitWert ? CStr(fall.wert) : QString()) + u8(zeile.mitte) +
-              (zeile.zeigtD ? CStr(D) : CGanz(z.G)) + u8(zeile.nach_) + EndOfLine;
+              (zeile.zeigtD ? CStr(D) : CGanz(z.G)) + zeile.nach_ + EndOfLine;
         if (zeile.minutenAusWert)
             weg += QStringLiteral("• Neuminuten: (") + CStr(fall.wert) + QStringLiteral(" * 400 / 360 - ");
         else
@@ -72,32 +73,23 @@ public:
         fall.ausgabe = ergebnis;
     }
 
-    // Degrees-minutes-seconds or gon-neuminutes-neuseconds, read again into
-    // whole parts, into any of the ten units.
+    // Degrees-minutes-seconds or gon-neuminutes-neuseconds, read again as
+    // the parse log read them, into any of the ten units.
     void ausZusammengesetzt(const QString& eingabe, const QString& von, const QString& nach, Fall& fall) const
     {
         const bool gon = von == EinheitGonNeu;
-        const Winkelteile teile = TeileWinkeltext(eingabe, gon ? GonSymbole() : GradSymbole());
-        const qint64 haupt = GanzzahlAus(Val(teile.haupt));
-        qint64 minuten = teile.hatMinuten ? GanzzahlAus(Val(teile.minuten)) : 0;
-        qint64 sekunden = teile.hatSekunden ? GanzzahlAus(Val(teile.sekunden)) : 0;
-        // A minus before the main value holds for the whole angle.
-        if (teile.negativ) {
-            minuten = SättigendeNegation(minuten);
-            sekunden = SättigendeNegation(sekunden);
-        }
-        const double b = gon ? 100 : 60;
-        fall.wert = (double(sekunden) / (b * b)) + ((double(minuten) / b) + double(haupt));
+        const Winkelwerte w = LiesWinkeltext(eingabe, gon ? GonSymbole() : GradSymbole());
+        fall.wert = w.dezimal;
 
         QString& weg = fall.umrechnungsweg;
         if (gon)
-            weg = QStringLiteral("• Umwandlung in Dezimalgon: ") + CGanz(haupt) + QStringLiteral("g + (") +
-                  CGanz(minuten) + QStringLiteral(" / 100) + (") + CGanz(sekunden) +
+            weg = QStringLiteral("• Umwandlung in Dezimalgon: ") + CStr(w.haupt) + Gonzeichen +
+                  QStringLiteral(" + (") + CStr(w.minuten) + QStringLiteral(" / 100) + (") + CStr(w.sekunden) +
                   QStringLiteral(" / 10000) = ") + CStr(fall.wert) + QStringLiteral(" Dezimalgon");
         else
-            weg = QStringLiteral("• Umwandlung: ") + CGanz(haupt) + QStringLiteral("° + (") + CGanz(minuten) +
-                  QStringLiteral(" / 60) + (") + CGanz(sekunden) + QStringLiteral(" / 3600) = ") +
-                  CStr(fall.wert) + QStringLiteral(" Dezimalgrad");
+            weg = QStringLiteral("• Umwandlung: ") + CStr(w.haupt) + Gradzeichen + QStringLiteral(" + (") +
+                  CStr(w.minuten) + QStringLiteral(" / 60) + (") + CStr(w.sekunden) +
+                  QStringLiteral(" / 3600) = ") + CStr(fall.wert) + QStringLiteral(" Dezimalgrad");
 
         if (nach == von) {
             fall.ergebnis = fall.wert;
@@ -113,11 +105,12 @@ public:
 private:
     static QString ergebnisText(const Zerlegung& z, bool gon)
     {
+        const QChar blank(QLatin1Char(' '));
         if (gon)
-            return CGanz(z.G) + QStringLiteral("g ") + CGanz(z.M) + QStringLiteral("c ") + CStr(z.S) +
-                   QStringLiteral("cc");
-        return CGanz(z.G) + QStringLiteral("° ") + CGanz(z.M) + QStringLiteral("' ") + CStr(z.S) +
-               QStringLiteral("''");
+            return CGanz(z.G) + Gonzeichen + blank + CGanz(z.M) + Neuminutenzeichen + blank + CStr(z.S) +
+                   Neusekundenzeichen;
+        return CGanz(z.G) + Gradzeichen + blank + CGanz(z.M) + Minutenzeichen + blank + CStr(z.S) +
+               BerichtSekundenzeichen;
     }
 
     // Decimal degrees into gon-neuminutes-neuseconds, or decimal gon into
@@ -138,11 +131,11 @@ private:
                    QStringLiteral(") * 100 = ") + CStr(z.S) + EndOfLine;
         } else {
             weg += QStringLiteral("• Gradanteil: ") + CStr(fall.wert) + QStringLiteral(" Dezimalgon * 360 / 400 = ") +
-                   CGanz(z.G) + QStringLiteral("°") + EndOfLine;
+                   CGanz(z.G) + Gradzeichen + EndOfLine;
             weg += QStringLiteral("• Minuten: (") + CStr(D) + QStringLiteral(" - ") + CGanz(z.G) +
-                   QStringLiteral(") * 60 = ") + CGanz(z.M) + QStringLiteral("'") + EndOfLine;
+                   QStringLiteral(") * 60 = ") + CGanz(z.M) + Minutenzeichen + EndOfLine;
             weg += QStringLiteral("• Sekunden: (") + CStr(z.d) + QStringLiteral(" - ") + CGanz(z.M) +
-                   QStringLiteral(") * 60 = ") + CStr(z.S) + QStringLiteral("''") + EndOfLine;
+                   QStringLiteral(") * 60 = ") + CStr(z.S) + BerichtSekundenzeichen + EndOfLine;
         }
         const QString ergebnis = ergebnisText(z, gon);
         weg += QStringLiteral("Ergebnis: ") + ergebnis;

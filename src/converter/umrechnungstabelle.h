@@ -50,7 +50,7 @@ struct Zerlegungszeile {
     bool mitWert;
     const char* mitte;
     bool zeigtD;
-    const char* nach_;
+    QString nach_; // a mark or a unit word, or nothing
     // The neuminutes line starts from wert and its formula instead of D.
     bool minutenAusWert;
 };

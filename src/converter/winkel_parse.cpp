@@ -11,8 +11,6 @@ struct Parsetexte {
     const Winkelsymbole& symbole;
     const char* minutenLabel;
     const char* sekundenLabel;
-    double minutenTeiler;
-    double sekundenTeiler;
     const char* minutenDivision;
     const char* minutenSchluss;
     const char* sekundenDivision;
@@ -22,14 +20,10 @@ struct Parsetexte {
 
 const Parsetexte* texteFür(const QString& einheit)
 {
-    static const Parsetexte grad{GradSymbole(),      "Minuten: ",         "Sekunden: ",
-                                 60.0,               3600.0,              " / 60 = ",
-                                 ") (Minutenanteil)", " / 3600 = ",       ") (Sekundenanteil)",
-                                 "Dezimalwert (Grad): "};
-    static const Parsetexte gon{GonSymbole(),          "Neuminuten: ",         "Neusekunden: ",
-                                100.0,                 10000.0,                " / 100 = ",
-                                ") (Neuminutenanteil)", " / 10000 = ",         ") (Neusekundenanteil)",
-                                "Dezimalwert (Gon): "};
+    static const Parsetexte grad{GradSymbole(),       "Minuten: ",   "Sekunden: ",         " / 60 = ",
+                                 ") (Minutenanteil)", " / 3600 = ",  ") (Sekundenanteil)", "Dezimalwert (Grad): "};
+    static const Parsetexte gon{GonSymbole(),           "Neuminuten: ", "Neusekunden: ",         " / 100 = ",
+                                ") (Neuminutenanteil)", " / 10000 = ",  ") (Neusekundenanteil)", "Dezimalwert (Gon): "};
     if (einheit == EinheitGMS)
         return &grad;
     if (einheit == EinheitGonNeu)
@@ -57,48 +51,32 @@ bool WinkelParse(const QString& eingabe, double& wert, const QString& einheit, Q
         const QString& haupt = t->symbole.haupt;
         log = QStringLiteral("Eingabeeinheit: ") + einheit + EndOfLine;
 
-        const Winkelteile teile = TeileWinkeltext(eingabe, t->symbole);
+        const Winkelwerte w = LiesWinkeltext(eingabe, t->symbole);
+        const Winkelteile& teile = w.teile;
         if (!teile.hatHaupt) {
             log += QStringLiteral("Fehler: Symbol '") + haupt + QStringLiteral("' fehlt.") + EndOfLine;
             return false;
         }
 
-        const QString hauptTeil = teile.haupt.trimmed();
-        const double hauptWert = Val(hauptTeil);
-        log += QStringLiteral("Hauptwert (") + haupt + QStringLiteral("): ") + hauptTeil + EndOfLine;
-
-        // A minus before the main value holds for the whole angle.
-        const double vorzeichen = teile.negativ ? -1.0 : 1.0;
-
-        double minutenWert = 0.0;
-        if (teile.hatMinuten) {
-            const QString teil = teile.minuten.trimmed();
-            minutenWert = vorzeichen * Val(teil);
-            log += u8(t->minutenLabel) + teil + EndOfLine;
-        } else {
+        log += QStringLiteral("Hauptwert (") + haupt + QStringLiteral("): ") + teile.haupt + EndOfLine;
+        if (teile.hatMinuten)
+            log += u8(t->minutenLabel) + teile.minuten + EndOfLine;
+        else
             log += QStringLiteral("Minuten/Neuminuten: Nicht vorhanden (gesetzt auf 0).") + EndOfLine;
-        }
-
-        double sekundenWert = 0.0;
-        if (teile.hatSekunden) {
-            const QString teil = teile.sekunden.trimmed();
-            sekundenWert = vorzeichen * Val(teil);
-            log += u8(t->sekundenLabel) + teil + EndOfLine;
-        } else {
+        // A seconds mark that gives no seconds is still there: its line is
+        // the label alone, as for a mark with nothing to read before it.
+        if (teile.hatSekundenmarke)
+            log += u8(t->sekundenLabel) + teile.sekunden + EndOfLine;
+        else
             log += QStringLiteral("Sekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).") + EndOfLine;
-        }
-
-        const double minutenAnteil = minutenWert / t->minutenTeiler;
-        const double sekundenAnteil = sekundenWert / t->sekundenTeiler;
-        const double dezimal = (hauptWert + minutenAnteil) + sekundenAnteil;
 
         log += QStringLiteral("Berechnung des Dezimalwerts:") + EndOfLine;
-        log += CStr(hauptWert) + QStringLiteral(" (Hauptwert)") + EndOfLine;
-        log += QStringLiteral("+ (") + CStr(minutenWert) + u8(t->minutenDivision) + CStr(minutenAnteil) +
+        log += CStr(w.haupt) + QStringLiteral(" (Hauptwert)") + EndOfLine;
+        log += QStringLiteral("+ (") + CStr(w.minuten) + u8(t->minutenDivision) + CStr(w.minutenAnteil) +
                u8(t->minutenSchluss) + EndOfLine;
-        log += QStringLiteral("+ (") + CStr(sekundenWert) + u8(t->sekundenDivision) + CStr(sekundenAnteil) +
+        log += QStringLiteral("+ (") + CStr(w.sekunden) + u8(t->sekundenDivision) + CStr(w.sekundenAnteil) +
                u8(t->sekundenSchluss) + EndOfLine;
-        wert = dezimal;
+        wert = w.dezimal;
         log += u8(t->wertLabel) + CStr(wert) + EndOfLine;
         fenster.TextAreaAusgabe().addText(EndOfLine + log);
         return true;

@@ -1,8 +1,10 @@
 #include "converter/winkel_teile.h"
 
 #include "core/konstanten.h"
+#include "core/textnum.h"
 
 #include <QList>
+#include <cmath>
 
 namespace {
 
@@ -37,14 +39,14 @@ QString feldNachErster(const QString& text, const QList<Marke>& marken, qsizetyp
 
 const Winkelsymbole& GradSymbole()
 {
-    // "''", two minute marks, reads as seconds too.
-    static const Winkelsymbole s{Gradzeichen, Minutenzeichen, {Sekundenzeichen, Minutenzeichen + Minutenzeichen}};
+    // "''", the form the report writes, reads as seconds too.
+    static const Winkelsymbole s{Gradzeichen, Minutenzeichen, {Sekundenzeichen, BerichtSekundenzeichen}, 60};
     return s;
 }
 
 const Winkelsymbole& GonSymbole()
 {
-    static const Winkelsymbole s{Gonzeichen, Neuminutenzeichen, {Neusekundenzeichen}};
+    static const Winkelsymbole s{Gonzeichen, Neuminutenzeichen, {Neusekundenzeichen}, 100};
     return s;
 }
 
@@ -79,7 +81,6 @@ Winkelteile TeileWinkeltext(const QString& text, const Winkelsymbole& symbole)
     const qsizetype hauptPos = text.indexOf(symbole.haupt);
     teile.hatHaupt = hauptPos >= 0;
     teile.haupt = teile.hatHaupt ? text.left(hauptPos) : text;
-    teile.negativ = teile.haupt.trimmed().startsWith(QLatin1Char('-'));
 
     teile.hatMinuten = !minuten.isEmpty();
     if (teile.hatMinuten) {
@@ -90,7 +91,8 @@ Winkelteile TeileWinkeltext(const QString& text, const Winkelsymbole& symbole)
     // Seconds stand after the minute mark, or after the main mark in a text
     // without minutes. A seconds mark before the minute mark ends text that
     // the minutes already read, so it gives no seconds: every number counts once.
-    if (!sekunden.isEmpty()) {
+    teile.hatSekundenmarke = !sekunden.isEmpty();
+    if (teile.hatSekundenmarke) {
         const qsizetype ende = sekunden[0].pos;
         if (minuten.isEmpty()) {
             teile.hatSekunden = true;
@@ -101,4 +103,35 @@ Winkelteile TeileWinkeltext(const QString& text, const Winkelsymbole& symbole)
         }
     }
     return teile;
+}
+
+Winkelwerte LiesWinkeltext(const QString& text, const Winkelsymbole& symbole)
+{
+    Winkelwerte w;
+    Winkelteile& t = w.teile;
+    t = TeileWinkeltext(text, symbole);
+    // Val skips only blanks and tabs. Trimmed first, a part that a no-break
+    // or thin space opens reads the same as one that a blank opens.
+    t.haupt = t.haupt.trimmed();
+    t.minuten = t.minuten.trimmed();
+    t.sekunden = t.sekunden.trimmed();
+
+    w.haupt = Val(t.haupt);
+    const double minuten = t.hatMinuten ? Val(t.minuten) : 0.0;
+    const double sekunden = t.hatSekunden ? Val(t.sekunden) : 0.0;
+    // "-10° 30'" means -(10° 30'); a minus written on the minutes as well
+    // must not turn them round again.
+    if (std::signbit(w.haupt)) {
+        w.minuten = t.hatMinuten ? -std::fabs(minuten) : 0.0;
+        w.sekunden = t.hatSekunden ? -std::fabs(sekunden) : 0.0;
+    } else {
+        w.minuten = minuten;
+        w.sekunden = sekunden;
+    }
+
+    const double b = symbole.basis;
+    w.minutenAnteil = w.minuten / b;
+    w.sekundenAnteil = w.sekunden / (b * b);
+    w.dezimal = (w.haupt + w.minutenAnteil) + w.sekundenAnteil;
+    return w;
 }

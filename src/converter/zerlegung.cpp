@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// `value` truncated toward zero, saturating at the 64-bit bounds with its
+// sign; a value that is not a number gives 0.
 qint64 GanzzahlAus(double value)
 {
     constexpr qint64 Max = std::numeric_limits<qint64>::max();
@@ -25,10 +29,7 @@ qint64 SättigendeSumme(qint64 a, qint64 b)
     return summe;
 }
 
-qint64 SättigendeNegation(qint64 a)
-{
-    return a == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : -a;
-}
+} // namespace
 
 Zerlegung Zerlege(double D, int basis)
 {

@@ -1,16 +1,8 @@
 #pragma once
-// Whole numbers of the compound results and the decomposition of a decimal
-// angle into whole part, whole minutes and rounded seconds of a base.
+// The decomposition of a decimal angle into whole part, whole minutes and
+// rounded seconds of a base.
 
 #include <QtGlobal>
-
-// `value` truncated toward zero, saturating at the 64-bit bounds with its
-// sign; a value that is not a number gives 0.
-qint64 GanzzahlAus(double value);
-
-// a + b and -a without overflow, saturating at the 64-bit bounds.
-qint64 SättigendeSumme(qint64 a, qint64 b);
-qint64 SättigendeNegation(qint64 a);
 
 struct Zerlegung {
     qint64 g = 0; // whole part before the carry
@@ -22,5 +14,6 @@ struct Zerlegung {
 
 // Floors D, takes the fraction to the base twice (60 or 100), drops seconds
 // below 1e-9, rounds them and carries a full base into the minutes and on
-// into the whole part.
+// into the whole part. Whole numbers beyond 64 bits saturate with their sign;
+// a value that is not a number gives 0.
 Zerlegung Zerlege(double D, int basis);

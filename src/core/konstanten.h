@@ -16,6 +16,8 @@ inline constexpr int StandardDezimalstellen = 4;
 inline const QString Gradzeichen = QStringLiteral("°");
 inline const QString Minutenzeichen = QStringLiteral("'");
 inline const QString Sekundenzeichen = QStringLiteral("\"");
+// The converter's report writes seconds as two minute marks.
+inline const QString BerichtSekundenzeichen = QStringLiteral("''");
 // ... and in the converter also gon, neuminutes, neuseconds.
 inline const QString Gonzeichen = QStringLiteral("g");
 inline const QString Neuminutenzeichen = QStringLiteral("c");

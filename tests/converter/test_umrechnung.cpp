@@ -2,8 +2,10 @@
 #include "converter/umrechnungstabelle.h"
 #include "core/textnum.h"
 #include "test_support.h"
+#include "units/winkeleinheiten.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -610,6 +612,9 @@ TEST(UmrechnungMeldung, MaximumPerUnitWithItsWord)
          "Fehler: Der eingegebene Winkel (400.0001) überschreitet den Maximalwert für Gon (400)."},
         {GNN, "399g150c", "Fehler: Der eingegebene Winkel (400.5) überschreitet den Maximalwert für Gon (400)."},
         {GMS, "361°", "Fehler: Der eingegebene Winkel (361) überschreitet den Maximalwert für Grad (360)."},
+        {GMS, "360.5°", "Fehler: Der eingegebene Winkel (360.5) überschreitet den Maximalwert für Grad (360)."},
+        {GNN, "400g 0.5cc",
+         "Fehler: Der eingegebene Winkel (400.00005) überschreitet den Maximalwert für Gon (400)."},
         {GMS, "360°1'",
          "Fehler: Der eingegebene Winkel (360.01666666666665) überschreitet den Maximalwert für Grad (360)."},
         {GMS, "360°0'1\"",
@@ -721,18 +726,110 @@ TEST(UmrechnungDezimalstellen, ChangedSettingShowsInTheNextConversion)
     EXPECT_EQ(a.ausgabe, u("1.11"));
 }
 
-TEST(UmrechnungZusammengesetzt, FractionsAreDroppedOnRereading)
-{
-    FakeAnzeige a;
-    a.rechne("12.9g34.5c", GNN, "Gon");
-    EXPECT_TRUE(a.bereich.text().contains(u("Dezimalwert (Gon): 13.245000000000001\n")));
-    EXPECT_TRUE(a.bereich.text().endsWith(
-        u("\n\n• Umwandlung in Dezimalgon: 12g + (34 / 100) + (0 / 10000) = 12.34 Dezimalgon\n"
-          "• Ergebnis: 12.34 Gon")));
-    EXPECT_EQ(a.ausgabe, u("12.34"));
+struct Wiedergelesen {
+    const char* eingabe;
+    const char* von;
+    const char* umwandlung; // the conversion line
+    const char* ausgabe;    // into the main unit
+};
 
-    a.rechne("360.5°", GMS, "Grad");
-    EXPECT_TRUE(a.bereich.text().endsWith(u("= 360 Dezimalgrad\n• Ergebnis: 360 Grad")));
+// The re-reading takes the parts as the parse log does: every kind of white
+// space trimmed, the minus of the main value as read, and each part's
+// fraction kept and printed.
+TEST(UmrechnungZusammengesetzt, RereadingTakesBlanksSignsAndFractionsAsTheLog)
+{
+    const Wiedergelesen fälle[] = {
+        {"12°\u00A030'", GMS, "• Umwandlung: 12° + (30 / 60) + (0 / 3600) = 12.5 Dezimalgrad", "12.5"},
+        {"12°\u202F30'", GMS, "• Umwandlung: 12° + (30 / 60) + (0 / 3600) = 12.5 Dezimalgrad", "12.5"},
+        {"\u00A012°", GMS, "• Umwandlung: 12° + (0 / 60) + (0 / 3600) = 12 Dezimalgrad", "12"},
+        {"\u2009-12°\u2009-30'\u2009", GMS, "• Umwandlung: -12° + (-30 / 60) + (0 / 3600) = -12.5 Dezimalgrad",
+         "-12.5"},
+        {"12g\u00A034c", GNN, "• Umwandlung in Dezimalgon: 12g + (34 / 100) + (0 / 10000) = 12.34 Dezimalgon",
+         "12.34"},
+        {"-10° -30'", GMS, "• Umwandlung: -10° + (-30 / 60) + (0 / 3600) = -10.5 Dezimalgrad", "-10.5"},
+        {"- 10° 30'", GMS, "• Umwandlung: 0° + (30 / 60) + (0 / 3600) = 0.5 Dezimalgrad", "0.5"},
+        {"-10° 30' -36\"", GMS, "• Umwandlung: -10° + (-30 / 60) + (-36 / 3600) = -10.51 Dezimalgrad", "-10.51"},
+        {"12.5°", GMS, "• Umwandlung: 12.5° + (0 / 60) + (0 / 3600) = 12.5 Dezimalgrad", "12.5"},
+        {"12°30.9'", GMS, "• Umwandlung: 12° + (30.9 / 60) + (0 / 3600) = 12.515 Dezimalgrad", "12.515"},
+        {"-12.5° 0.5' 1.8\"", GMS,
+         "• Umwandlung: -12.5° + (-0.5 / 60) + (-1.8 / 3600) = -12.508833333333333 Dezimalgrad", "-12.5088"},
+        {"12.9g34.5c", GNN,
+         "• Umwandlung in Dezimalgon: 12.9g + (34.5 / 100) + (0 / 10000) = 13.245000000000001 Dezimalgon",
+         "13.245"},
+        {"12g34c56.5cc", GNN,
+         "• Umwandlung in Dezimalgon: 12g + (34 / 100) + (56.5 / 10000) = 12.34565 Dezimalgon", "12.3457"},
+    };
+    for (const Wiedergelesen& f : fälle) {
+        FakeAnzeige a;
+        const bool gon = u(f.von) == u(GNN);
+        a.rechne(f.eingabe, f.von, gon ? "Gon" : "Grad");
+        SCOPED_TRACE(f.eingabe);
+        const QString wert = u(f.umwandlung).section(u(" = "), 1).section(u(" "), 0, 0);
+        EXPECT_TRUE(a.bereich.text().endsWith(u("\n\n") + u(f.umwandlung) + u("\n• Ergebnis: ") + wert +
+                                              (gon ? u(" Gon") : u(" Grad"))))
+            << a.bereich.text().toStdString();
+        EXPECT_EQ(a.ausgabe, u(f.ausgabe));
+    }
+}
+
+// What users type into a compound unit, run through the whole conversion:
+// the numbers of the parse log and those of the re-reading must be the same
+// texts, part by part, and the output field must show the log's value.
+TEST(UmrechnungZusammengesetzt, ParseLogAndRereadingAgreeOnWhatUsersType)
+{
+    const QStringList leerzeichen = {u(" "), u("\t"), u("\u00A0"), u("\u202F"), u("\u2009"), u("")};
+    // "_" stands for the blank of the round.
+    const QStringList hauptteile = {u("12"),   u("-12"),   u("+12"), u("-_12"), u("-0"), u("0"),
+                                    u("12.5"), u("-12.5"), u(".5"),  u("abc"),  u(""),   u("_-_12_")};
+    const QStringList minutenteile = {u("30"), u("-30"), u("+30"), u("30.9"), u("-_30"), u("abc"), u("")};
+    const QStringList sekundenteile = {u("45"), u("-45"), u("45.5"), u("-0.5"), u("")};
+
+    const QRegularExpression logZeilen(
+        u(R"(\n(\S+) \(Hauptwert\)\n\+ \((\S+) / \d+ = \S+\) \(\w+\)\n\+ \((\S+) / \d+ = \S+\) \(\w+\)\n)"
+          R"(Dezimalwert \(\w+\): (\S+)\n)"));
+    const QRegularExpression umwandlung(
+        u(R"(\n• Umwandlung(?: in Dezimalgon)?: (\S+)[°g] \+ \((\S+) / \d+\) \+ \((\S+) / \d+\) = (\S+) Dezimal)"));
+
+    struct Einheit {
+        const char* name;
+        const char* haupteinheit;
+        QString haupt;
+        QString minute;
+        QStringList sekunde;
+    };
+    const Einheit einheiten[] = {{GMS, "Grad", u("°"), u("'"), {u("\""), u("''")}},
+                                 {GNN, "Gon", u("g"), u("c"), {u("cc")}}};
+    for (const Einheit& e : einheiten) {
+        for (const QString& b : leerzeichen) {
+            for (QString h : hauptteile) {
+                h.replace(u("_"), b);
+                // Minutes and seconds each with and without their mark.
+                for (qsizetype m = -1; m < minutenteile.size(); ++m) {
+                    for (qsizetype s = -1; s < sekundenteile.size(); ++s) {
+                        QString text = b + h + e.haupt + b;
+                        if (m >= 0)
+                            text += QString(minutenteile[m]).replace(u("_"), b) + e.minute + b;
+                        if (s >= 0)
+                            text += sekundenteile[s] + e.sekunde[s % e.sekunde.size()] + b;
+
+                        FakeAnzeige a;
+                        a.rechne(text, u(e.name), u(e.haupteinheit));
+                        const QString bericht = a.bereich.text();
+                        const QRegularExpressionMatch log = logZeilen.match(bericht);
+                        const QRegularExpressionMatch weg = umwandlung.match(bericht);
+                        ASSERT_TRUE(log.hasMatch() && weg.hasMatch()) << text.toStdString() << "\n"
+                                                                      << bericht.toStdString();
+                        SCOPED_TRACE(text.toStdString());
+                        EXPECT_EQ(weg.captured(1), log.captured(1));
+                        EXPECT_EQ(weg.captured(2), log.captured(2));
+                        EXPECT_EQ(weg.captured(3), log.captured(3));
+                        EXPECT_EQ(weg.captured(4), log.captured(4));
+                        EXPECT_EQ(a.ausgabe, FormatiereMitDezimalstellen(Val(log.captured(4)), 4));
+                    }
+                }
+            }
+        }
+    }
 }
 
 struct Gemended {
@@ -769,7 +866,7 @@ TEST(UmrechnungZusammengesetzt, RereadingAgreesWithTheParserOnMarksAndSign)
         SCOPED_TRACE(f.eingabe);
         EXPECT_TRUE(text.endsWith(u("\n\n") + u(f.umwandlung) + u("\n• Keine Umrechnung erforderlich.")))
             << text.toStdString();
-        // The parser's value and the re-read value agree for whole parts.
+        // The parser's value and the re-read value agree.
         const QString dezimal = text.section(u("Dezimalwert ("), 1).section(u("): "), 1).section(u("\n"), 0, 0);
         EXPECT_EQ(dezimal, u(f.umwandlung).section(u(" = "), 1).section(u(" "), 0, 0));
     }
@@ -784,21 +881,35 @@ TEST(UmrechnungZusammengesetzt, NegativeDegreesIntoGonFloorTheWholeGon)
     EXPECT_EQ(a.ausgabe, u("-14g 11c 11cc"));
 }
 
-// Whole parts beyond 64 bits saturate with their sign instead of being
-// undefined; a huge positive angle then meets the maximum.
-TEST(UmrechnungZusammengesetzt, WholePartsBeyondSixtyFourBitsSaturate)
+// A main value beyond every whole number is read as the parse log reads it:
+// the maximum refuses it above, and below it converts as it stands.
+TEST(UmrechnungZusammengesetzt, HugeMainValueIsReadAsTheLogReadsIt)
 {
     FakeAnzeige a;
     a.rechne("1e20°", GMS, "Grad");
-    EXPECT_EQ(a.bereich.text(), u("Fehler: Der eingegebene Winkel (9.223372036854776e+18) überschreitet den "
-                                  "Maximalwert für Grad (360)."));
+    EXPECT_EQ(a.bereich.text(),
+              u("Fehler: Der eingegebene Winkel (1e+20) überschreitet den Maximalwert für Grad (360)."));
+    a.rechne("1e400g", GNN, "Gon");
+    EXPECT_EQ(a.bereich.text(),
+              u("Fehler: Der eingegebene Winkel (inf) überschreitet den Maximalwert für Gon (400)."));
 
     a.rechne("-1e20°", GMS, "Grad");
-    EXPECT_TRUE(a.bereich.text().endsWith(
-        u("• Umwandlung: -9223372036854775808° + (0 / 60) + (0 / 3600) = -9.223372036854776e+18 Dezimalgrad\n"
-          "• Ergebnis: -9.223372036854776e+18 Grad")))
+    EXPECT_TRUE(a.bereich.text().contains(u("Dezimalwert (Grad): -1e+20\n")));
+    EXPECT_TRUE(a.bereich.text().endsWith(u("• Umwandlung: -1e+20° + (0 / 60) + (0 / 3600) = -1e+20 Dezimalgrad\n"
+                                            "• Ergebnis: -1e+20 Grad")))
         << a.bereich.text().toStdString();
+    a.rechne("-1e400g 5c", GNN, "Gon");
+    EXPECT_TRUE(a.bereich.text().endsWith(
+        u("• Umwandlung in Dezimalgon: -infg + (-5 / 100) + (0 / 10000) = -inf Dezimalgon\n• Ergebnis: -inf Gon")))
+        << a.bereich.text().toStdString();
+    EXPECT_EQ(a.ausgabe, u("-inf"));
+}
 
+// Whole parts of a decomposition beyond 64 bits saturate with their sign
+// instead of being undefined.
+TEST(UmrechnungZerlegung, WholePartsBeyondSixtyFourBitsSaturate)
+{
+    FakeAnzeige a;
     a.rechne("-1e300", "Grad", GMS);
     EXPECT_EQ(a.ausgabe, u("-9223372036854775808° -9223372036854775808' -3.6e+303''"));
     a.rechne("-1e400", "Gon", GNN);

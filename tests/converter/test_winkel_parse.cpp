@@ -219,19 +219,79 @@ TEST(WinkelParse, MarksAndSignAsTheUserMeansThem)
          -0.5},
         {" -12g 34c 56cc", GNN, "Hauptwert (g): -12\nNeuminuten: 34\nNeusekunden: 56\n",
          (-12 - 34.0 / 100) - 56.0 / 10000},
-        // A seconds mark before the minute mark is no seconds: each number counts once.
-        {"100g 30cc 20c", GNN,
-         "Hauptwert (g): 100\nNeuminuten: 30cc 20\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
-         100.3},
-        {"12g34ccc", GNN,
-         "Hauptwert (g): 12\nNeuminuten: 34cc\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n",
-         12.34},
-        {"10° 30\" 20'", GMS,
-         "Hauptwert (°): 10\nMinuten: 30\" 20\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n", 10.5},
-        {"10° 30'' 20'", GMS,
-         "Hauptwert (°): 10\nMinuten: 30'' 20\nSekunden/Neusekunden: Nicht vorhanden (gesetzt auf 0).\n", 10.5},
     };
     PrüfeTeile(fälle);
+}
+
+// A seconds mark before the minute mark gives no seconds: the minutes have
+// read the text up to it, and each number counts once. The number after the
+// misplaced mark counts nowhere, on purpose. The mark is there all the same,
+// so its line is the label alone, not the line of an absent mark.
+TEST(WinkelParse, SecondsMarkThatGivesNoSecondsShowsItsLabelAlone)
+{
+    const Teile fälle[] = {
+        {"10° 30\" 20'", GMS, "Hauptwert (°): 10\nMinuten: 30\" 20\nSekunden: \n", 10.5},
+        {"10° 30'' 20'", GMS, "Hauptwert (°): 10\nMinuten: 30'' 20\nSekunden: \n", 10.5},
+        {"100g 30cc 20c", GNN, "Hauptwert (g): 100\nNeuminuten: 30cc 20\nNeusekunden: \n", 100.3},
+        {"12g34ccc", GNN, "Hauptwert (g): 12\nNeuminuten: 34cc\nNeusekunden: \n", 12.34},
+    };
+    PrüfeTeile(fälle);
+}
+
+// The minus of the main value as read decides: a negative main value (-0
+// included) takes minutes and seconds to its side by their size, whatever
+// sign they carry; otherwise they count with their own signs. A minus that
+// is not part of the main number ("- 10") turns nothing round. Lines 6 to 9
+// print the values that are added.
+TEST(WinkelParse, MinusOfTheMainValueAsReadDecidesTheSides)
+{
+    struct Vorzeichen {
+        const char* eingabe;
+        const char* einheit;
+        const char* rechnung; // lines 6 to 9 of the log
+        double wert;
+    };
+    const Vorzeichen fälle[] = {
+        {"-10° -30'", GMS,
+         "-10 (Hauptwert)\n+ (-30 / 60 = -0.5) (Minutenanteil)\n+ (0 / 3600 = 0) (Sekundenanteil)\n"
+         "Dezimalwert (Grad): -10.5\n",
+         -10.5},
+        {"-10° 30' -36\"", GMS,
+         "-10 (Hauptwert)\n+ (-30 / 60 = -0.5) (Minutenanteil)\n+ (-36 / 3600 = -0.01) (Sekundenanteil)\n"
+         "Dezimalwert (Grad): -10.51\n",
+         -10.51},
+        {"- 10° 30'", GMS,
+         "0 (Hauptwert)\n+ (30 / 60 = 0.5) (Minutenanteil)\n+ (0 / 3600 = 0) (Sekundenanteil)\n"
+         "Dezimalwert (Grad): 0.5\n",
+         0.5},
+        {"-abc° 30'", GMS,
+         "0 (Hauptwert)\n+ (30 / 60 = 0.5) (Minutenanteil)\n+ (0 / 3600 = 0) (Sekundenanteil)\n"
+         "Dezimalwert (Grad): 0.5\n",
+         0.5},
+        {"-0° -30' 36\"", GMS,
+         "0 (Hauptwert)\n+ (-30 / 60 = -0.5) (Minutenanteil)\n+ (-36 / 3600 = -0.01) (Sekundenanteil)\n"
+         "Dezimalwert (Grad): -0.51\n",
+         -0.51},
+        {"0° -30'", GMS,
+         "0 (Hauptwert)\n+ (-30 / 60 = -0.5) (Minutenanteil)\n+ (0 / 3600 = 0) (Sekundenanteil)\n"
+         "Dezimalwert (Grad): -0.5\n",
+         -0.5},
+        {"+10° -30' 36\"", GMS,
+         "10 (Hauptwert)\n+ (-30 / 60 = -0.5) (Minutenanteil)\n+ (36 / 3600 = 0.01) (Sekundenanteil)\n"
+         "Dezimalwert (Grad): 9.51\n",
+         9.51},
+        {"-12g -34c -56cc", GNN,
+         "-12 (Hauptwert)\n+ (-34 / 100 = -0.34) (Neuminutenanteil)\n"
+         "+ (-56 / 10000 = -0.0056) (Neusekundenanteil)\nDezimalwert (Gon): -12.3456\n",
+         -12.3456},
+    };
+    for (const Vorzeichen& f : fälle) {
+        double wert = -99;
+        QString log;
+        ASSERT_TRUE(parse(u(f.eingabe), wert, u(f.einheit), log)) << f.eingabe;
+        EXPECT_EQ(log.section(u("\n"), 5), u(f.rechnung)) << f.eingabe;
+        EXPECT_EQ(wert, f.wert) << f.eingabe;
+    }
 }
 
 // A report area that cannot be obtained fails the parse like any other step:
@@ -268,24 +328,26 @@ TEST(WinkelTeile, SeparatesMarksFromTheLeft)
         const char* eingabe;
         bool gon;
         bool hatMinuten;
+        bool hatSekundenmarke;
         bool hatSekunden;
         const char* minuten;
         const char* sekunden;
     };
     const Schnitt fälle[] = {
-        {"1°2'3''", false, true, true, "2", "3"},
-        {"1°2'3\"", false, true, true, "2", "3"},
-        {"1°2''", false, false, true, "", "2"},
-        {"1g2ccc", true, true, false, "2cc", ""},
-        {"1°2\"3'4\"", false, true, false, "2\"3", ""},
-        {"1g2c3cc4c", true, true, true, "2", "3"},
-        {"1c2g", true, true, false, "", ""},
-        {"1'2\"3°", false, true, true, "", "2"},
+        {"1°2'3''", false, true, true, true, "2", "3"},
+        {"1°2'3\"", false, true, true, true, "2", "3"},
+        {"1°2''", false, false, true, true, "", "2"},
+        {"1g2ccc", true, true, true, false, "2cc", ""},
+        {"1°2\"3'4\"", false, true, true, false, "2\"3", ""},
+        {"1g2c3cc4c", true, true, true, true, "2", "3"},
+        {"1c2g", true, true, false, false, "", ""},
+        {"1'2\"3°", false, true, true, true, "", "2"},
     };
     for (const Schnitt& f : fälle) {
         const Winkelteile t = TeileWinkeltext(u(f.eingabe), f.gon ? GonSymbole() : GradSymbole());
         EXPECT_TRUE(t.hatHaupt) << f.eingabe;
         EXPECT_EQ(t.hatMinuten, f.hatMinuten) << f.eingabe;
+        EXPECT_EQ(t.hatSekundenmarke, f.hatSekundenmarke) << f.eingabe;
         EXPECT_EQ(t.hatSekunden, f.hatSekunden) << f.eingabe;
         EXPECT_EQ(t.minuten, u(f.minuten)) << f.eingabe;
         EXPECT_EQ(t.sekunden, u(f.sekunden)) << f.eingabe;

@@ -56,6 +56,10 @@ private:
 // only where showing it copies whole device pixels: opaque, and painted at
 // the pixel ratio's scale from an origin on the device's pixel grid.
 class Malspeicher {
+public:
+    // The size in device pixels of the layer kept, empty while none is.
+    QSize gehalteneEbene() const { return m_schlüssel && !m_bild.isNull() ? m_bild.size() : QSize(); }
+
 private:
     friend class PainterGraphics;
     struct Schlüssel {

@@ -85,6 +85,16 @@ TEST(PlatformCanvas, DragsLastUntilTheLastClaimedButtonIsReleased)
     senden(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 4);
     senden(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 5);
     EXPECT_EQ(log.join("|"), "down links|down kontext|drag 3|up 4");
+
+    // A claimed press whose release went elsewhere is not held any more: an
+    // unclaimed press of the other button moves nothing.
+    log.clear();
+    senden(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 1);
+    senden(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, 0);
+    senden(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, 3);
+    senden(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, 4);
+    senden(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 5);
+    EXPECT_EQ(log.join("|"), "down links|down kontext");
 }
 
 TEST(PlatformCanvas, WheelDeltaTowardsUserIsPositiveAndHandledWheelStops)

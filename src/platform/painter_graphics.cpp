@@ -51,12 +51,12 @@ void InBändern(QPainter& painter, const QRectF& umriss, const Malen& malen)
     }
 }
 
-// Whether a layer of that size drawn from the painter's origin is shown as
-// the very pixels a straight paint makes: a copy of whole device pixels,
-// neither scaled, turned nor shifted by part of a pixel, nor blended. The
-// device transform includes a widget's offset in its window's backing store
-// and the pixel ratio's scale. A size of part of a device pixel leaves the
-// layer's last row or column half covered, and so translucent.
+// Whether a layer of that size shown at the painter's origin would be the
+// very pixels a straight paint makes: a copy of whole device pixels, neither
+// scaled, turned nor shifted by part of a pixel, nor blended. The device
+// transform includes a widget's offset in its window's backing store and the
+// pixel ratio's scale. A size of part of a device pixel leaves the layer's
+// last row or column partly covered, and so translucent: not worth making.
 bool AlsKopie(const QPainter& painter, qreal verhältnis, int breite, int höhe)
 {
     const auto ganz = [](double wert) { return wert == std::floor(wert); };

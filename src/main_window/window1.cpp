@@ -9,6 +9,7 @@
 #include "platform/feldfarben.h"
 #include "platform/guard.h"
 #include "platform/keyboard.h"
+#include "platform/painter_graphics.h"
 #include "platform/quit.h"
 #include "platform/verankerung.h"
 #include "toolbar/toolbar_menues.h"
@@ -28,7 +29,7 @@ constexpr QSize DesignGrösse(950, 800);
 
 } // namespace
 
-Window1::Window1(QWidget* parent) : QMainWindow(parent)
+Window1::Window1(QWidget* parent) : QMainWindow(parent), m_zeichenspeicher(std::make_unique<Malspeicher>())
 {
     setObjectName(QStringLiteral("Window1"));
     // Virtual, but called while this class is being constructed: an override

@@ -21,6 +21,7 @@
 #include <memory>
 
 class Graphics;
+class Malspeicher;
 class QPainter;
 class Verankerung;
 
@@ -68,6 +69,8 @@ public:
 
     // The area that holds the controls (950 x 800 at least).
     QWidget* inhalt() const { return m_inhalt; }
+    // What the paints of Canvas1 keep from one to the next.
+    const Malspeicher& zeichenspeicher() const;
 
     // Construction.
     virtual void Layout();
@@ -183,5 +186,6 @@ private:
     QWidget* m_inhalt = nullptr;
     std::unique_ptr<TextAreaSink> m_rechenweg;
     std::unique_ptr<Verankerung> m_verankerung;
+    std::unique_ptr<Malspeicher> m_zeichenspeicher;
     bool m_geöffnet = false;
 };

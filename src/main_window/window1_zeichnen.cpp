@@ -7,34 +7,19 @@
 #include "triangle_view/ansicht.h"
 #include "triangle_view/dreiecksbild.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <array>
 
-namespace {
-
 // The background layer and the lines of text outlive the paint: a repaint
-// of a canvas of the same size shows the layer again instead of drawing the
-// watermark anew. What the store holds depends on its keys only, so one
-// store serves every main window. Its pictures and laid-out texts hold on
-// to Qt's font engines: they go when the application does, before Qt's.
-Malspeicher& Zeichenspeicher()
-{
-    static Malspeicher speicher;
-    static const bool aufgeräumt = [] {
-        qAddPostRoutine([] { speicher = {}; });
-        return true;
-    }();
-    (void)aufgeräumt;
-    return speicher;
-}
-
-} // namespace
+// of the canvas at the same size shows the layer again instead of drawing
+// the watermark anew. Each window keeps its own: a store holds one layer,
+// and windows of different sizes would take it from each other.
+const Malspeicher& Window1::zeichenspeicher() const { return *m_zeichenspeicher; }
 
 void Window1::Canvas1_Paint(Canvas*, QPainter& painter)
 {
     // Pops whatever a failed paint left saved when it goes.
-    PainterGraphics g(painter, &Zeichenspeicher());
+    PainterGraphics g(painter, m_zeichenspeicher.get());
     Dreiecksbild bild;
     bild.seiteA = TextFieldSeiteA->text();
     bild.seiteB = TextFieldSeiteB->text();

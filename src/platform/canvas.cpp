@@ -8,7 +8,6 @@
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    deckeWennGanzzahlig();
     // The right button rotates the drawing; no context menu, not even the parent's.
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
@@ -19,13 +18,25 @@ void Canvas::deckeWennGanzzahlig()
     // would cost a fill of the area at every frame. At a fractional pixel
     // ratio the edge rows and columns of device pixels are shared with the
     // neighbours and half covered: there what lies beneath must come first.
+    // Without a handler nothing covers the area, and the parent shows.
     const qreal verhältnis = devicePixelRatioF();
-    setAttribute(Qt::WA_OpaquePaintEvent, verhältnis == std::floor(verhältnis));
+    setAttribute(Qt::WA_OpaquePaintEvent, paint && verhältnis == std::floor(verhältnis));
+}
+
+bool Canvas::event(QEvent* event)
+{
+    // Qt reads the flag before the paint it decides for: it is set when the
+    // pixel ratio may change, at showing and on a change of screen, which
+    // reaches every widget of the window before its repaint.
+    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+        deckeWennGanzzahlig();
+    return QWidget::event(event);
 }
 
 void Canvas::paintEvent(QPaintEvent*)
 {
-    // The screen, and with it the pixel ratio, may have changed since.
+    // A handler set or cleared while shown, or a pixel ratio changed without
+    // a word to the widgets, counts from the next paint.
     deckeWennGanzzahlig();
     QPainter g(this);
     if (paint)

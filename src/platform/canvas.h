@@ -23,6 +23,7 @@ public:
     bool isContextualClick() const { return m_contextualClick; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -31,7 +32,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // Opaque to Qt wherever the paint covers whole device pixels.
+    // Opaque to Qt where a paint handler covers whole device pixels.
     void deckeWennGanzzahlig();
 
     bool m_contextualClick = false;

@@ -51,6 +51,21 @@ void InBändern(QPainter& painter, const QRectF& umriss, const Malen& malen)
     }
 }
 
+// Whether a layer of that size shown at the painter's origin would be the
+// very pixels a straight paint makes: a copy of whole device pixels, neither
+// scaled, turned nor shifted by part of a pixel, nor blended. The device
+// transform includes a widget's offset in its window's backing store and the
+// pixel ratio's scale. A size of part of a device pixel leaves the layer's
+// last row or column partly covered, and so translucent: not worth making.
+bool AlsKopie(const QPainter& painter, qreal verhältnis, int breite, int höhe)
+{
+    const auto ganz = [](double wert) { return wert == std::floor(wert); };
+    const QTransform& gerät = painter.deviceTransform();
+    return gerät.type() <= QTransform::TxScale && gerät.m11() == verhältnis && gerät.m22() == verhältnis &&
+           ganz(gerät.dx()) && ganz(gerät.dy()) && ganz(breite * verhältnis) && ganz(höhe * verhältnis) &&
+           painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 } // namespace
 
 void Textzeilen::fürSchrift(const QString& schrift)
@@ -283,7 +298,7 @@ void PainterGraphics::DrawLayer(int width, int height, const QString& key,
         m_painter.setClipRect(QRectF(0, 0, std::max(width, 0), std::max(height, 0)), Qt::IntersectClip);
         draw(*this);
     };
-    if (!m_speicher || pixel.isEmpty()) {
+    if (!m_speicher || pixel.isEmpty() || !AlsKopie(m_painter, ratio, width, height)) {
         gerade();
         return;
     }
@@ -318,12 +333,21 @@ void PainterGraphics::DrawLayer(int width, int height, const QString& key,
             PainterGraphics ebene(p, m_baseFont, m_state);
             draw(ebene);
         }
-        // A layer that covers its whole area is shown as a plain copy.
-        if (Deckend(speicher.m_bild))
-            speicher.m_bild.reinterpretAsFormat(QImage::Format_RGB32);
         // Only a layer drawn to its end is kept.
         speicher.m_schlüssel = std::move(schlüssel);
         speicher.m_gesehen.reset();
+        // A layer that covers its whole area is shown as a plain copy. One
+        // with translucent pixels would be blended once more, and round
+        // otherwise than its shapes blended straight onto what lies beneath:
+        // it is remembered as one to draw straight.
+        if (Deckend(speicher.m_bild))
+            speicher.m_bild.reinterpretAsFormat(QImage::Format_RGB32);
+        else
+            speicher.m_bild = QImage();
+    }
+    if (speicher.m_bild.isNull()) {
+        gerade();
+        return;
     }
     m_painter.drawImage(QPointF(0, 0), speicher.m_bild);
 }

@@ -52,8 +52,14 @@ private:
 // come again at every paint) and the last layer made, in device pixels,
 // with everything it was drawn for. One layer is enough for a canvas, which
 // shows the same background at every paint. A layer is made at the second
-// paint in a row that asks for it; the first draws it straight.
+// paint in a row that asks for it; the first draws it straight. It is kept
+// only where showing it copies whole device pixels: opaque, and painted at
+// the pixel ratio's scale from an origin on the device's pixel grid.
 class Malspeicher {
+public:
+    // The size in device pixels of the layer kept, empty while none is.
+    QSize gehalteneEbene() const { return m_schlüssel && !m_bild.isNull() ? m_bild.size() : QSize(); }
+
 private:
     friend class PainterGraphics;
     struct Schlüssel {
@@ -68,7 +74,7 @@ private:
         bool operator==(const Schlüssel&) const = default;
     };
     std::optional<Schlüssel> m_schlüssel; // what m_bild shows
-    QImage m_bild;
+    QImage m_bild;                        // none: the layer is translucent
     std::optional<Schlüssel> m_gesehen;   // asked for once, drawn straight
     Textzeilen m_zeilen;
 };

@@ -2,7 +2,13 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -85,6 +91,16 @@ TEST(PlatformCanvas, DragsLastUntilTheLastClaimedButtonIsReleased)
     senden(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 4);
     senden(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 5);
     EXPECT_EQ(log.join("|"), "down links|down kontext|drag 3|up 4");
+
+    // A claimed press whose release went elsewhere is not held any more: an
+    // unclaimed press of the other button moves nothing.
+    log.clear();
+    senden(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 1);
+    senden(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, 0);
+    senden(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, 3);
+    senden(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, 4);
+    senden(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 5);
+    EXPECT_EQ(log.join("|"), "down links|down kontext");
 }
 
 TEST(PlatformCanvas, WheelDeltaTowardsUserIsPositiveAndHandledWheelStops)
@@ -103,6 +119,129 @@ TEST(PlatformCanvas, WheelDeltaTowardsUserIsPositiveAndHandledWheelStops)
     EXPECT_EQ(dy, 120);
     EXPECT_TRUE(e.isAccepted());
     EXPECT_EQ(c->focusPolicy(), Qt::NoFocus);
+}
+
+QScreen* BildschirmMitVerhältnis(qreal verhältnis)
+{
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->devicePixelRatio() == verhältnis)
+            return s;
+    return nullptr;
+}
+
+// Runs the test that runs now once more, in a process of its own on the
+// offscreen platform with two screens side by side, of pixel ratios 1 and
+// 1.5: the platform takes its screens from a file, at start only.
+void AufZweiBildschirmen()
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath("bildschirme.json");
+    QFile json(datei);
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"screens": [
+        {"name": "a", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
+        {"name": "b", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 144}]})");
+    json.close();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + datei);
+    prozess.setProcessEnvironment(umgebung);
+    prozess.setProcessChannelMode(QProcess::MergedChannels);
+    prozess.start(QCoreApplication::applicationFilePath(),
+                  {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    ASSERT_TRUE(prozess.waitForFinished(120000));
+    const QString ausgabe = QString::fromLocal8Bit(prozess.readAll());
+    EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(prozess.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test.")) << ausgabe.toStdString();
+}
+
+// A window whose background shows red wherever nothing covers it.
+struct RotesFenster : QWidget {
+    RotesFenster(QScreen* bildschirm, QPoint ort)
+    {
+        QPalette farben = palette();
+        farben.setColor(QPalette::Window, Qt::red);
+        setPalette(farben);
+        setAutoFillBackground(true);
+        setScreen(bildschirm);
+        setGeometry(QRect(ort, QSize(300, 200)));
+    }
+    // The window's backing store at the device's pixels.
+    QImage bild() { return screen()->grabWindow(winId()).toImage(); }
+};
+
+// Whether a widget was opaque to Qt at each of its paints: Qt reads the flag
+// before the paint, to decide whether to paint what lies beneath first.
+struct DeckendBeimPaint : QObject {
+    std::vector<bool> paints;
+    bool eventFilter(QObject* objekt, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints.push_back(static_cast<QWidget*>(objekt)->testAttribute(Qt::WA_OpaquePaintEvent));
+        return false;
+    }
+};
+
+TEST(PlatformCanvas, OpaqueToQtOnlyWithAHandlerAtAWholePixelRatioFromTheFirstPaint)
+{
+    QScreen* eins = BildschirmMitVerhältnis(1);
+    QScreen* anderthalb = BildschirmMitVerhältnis(1.5);
+    if (!eins || !anderthalb || QGuiApplication::platformName() != "offscreen") {
+        ASSERT_FALSE(qgetenv("QT_QPA_PLATFORM").contains("configfile")) << "no screens of ratios 1 and 1.5";
+        AufZweiBildschirmen();
+        return;
+    }
+    // A canvas from x 3 to 103 that fills itself blue, anti-aliased: at
+    // ratio 1.5 its right edge halves device column 154, where it blends
+    // over what was painted beneath it. Beside it one without a handler.
+    DeckendBeimPaint mitDeckend, ohneDeckend;
+    RotesFenster fenster(eins, {100, 100});
+    auto* mit = new Canvas(&fenster);
+    mit->setGeometry(3, 3, 100, 100);
+    mit->paint = [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(QRectF(mit->rect()), Qt::blue);
+    };
+    mit->installEventFilter(&mitDeckend);
+    auto* ohne = new Canvas(&fenster);
+    ohne->setGeometry(111, 3, 50, 50);
+    ohne->installEventFilter(&ohneDeckend);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_FALSE(mitDeckend.paints.empty());
+    ASSERT_FALSE(ohneDeckend.paints.empty());
+    EXPECT_TRUE(mitDeckend.paints.front());
+    EXPECT_FALSE(ohneDeckend.paints.front());
+    EXPECT_EQ(fenster.bild().pixel(130, 20), qRgb(255, 0, 0));
+
+    // The repaint that the move to the other screen brings.
+    mitDeckend.paints.clear();
+    fenster.setScreen(anderthalb);
+    ASSERT_EQ(fenster.devicePixelRatio(), 1.5);
+    EXPECT_EQ(mitDeckend.paints, std::vector<bool>{false});
+    const QImage bild = fenster.bild();
+    EXPECT_NEAR(qRed(bild.pixel(154, 75)), 128, 2);
+    EXPECT_NEAR(qBlue(bild.pixel(154, 75)), 128, 2);
+    EXPECT_EQ(bild.pixel(195, 30), qRgb(255, 0, 0));
+
+    mitDeckend.paints.clear();
+    fenster.setScreen(eins);
+    EXPECT_EQ(mitDeckend.paints, std::vector<bool>{true});
+
+    // Taken into a window on the other screen, from its first paint there.
+    RotesFenster zweites(anderthalb, {900, 100});
+    zweites.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zweites));
+    mitDeckend.paints.clear();
+    mit->setParent(&zweites);
+    mit->move(3, 3);
+    mit->show();
+    zweites.repaint();
+    ASSERT_FALSE(mitDeckend.paints.empty());
+    EXPECT_FALSE(mitDeckend.paints.front());
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -176,39 +179,78 @@ TEST(PlatformPainterGraphics, TranslucentRoundRectanglesArePaintersOwnPixels)
 }
 
 // A layer with what a background has: an opaque fill, faint turned text,
-// a line that ends between pixels. It reads its colour from the context.
-void Ebene(Graphics& g)
+// a line that ends between pixels and one that runs out over its corner.
+// It reads its colour from the context.
+void Ebene(Graphics& g, int breite, int höhe, bool deckend)
 {
     const QColor farbe = QColor(0, 0, 0, 25);
-    g.FillRect(0, 0, 70, 50);
+    if (deckend)
+        g.FillRect(0, 0, breite, höhe);
     g.SetDrawingColor(farbe);
     g.SaveState();
-    g.Translate(35, 25);
+    g.Translate(breite / 2.0, höhe / 2.0);
     g.Rotate(0.785398163397);
     g.DrawText("Hg Wasserzeichen", -40, 4);
     g.RestoreState();
     g.SetPenSize(1.5);
-    g.DrawLine(3.3, 40.25, 66.6, 44.75);
+    g.DrawLine(3.3, höhe - 9.75, breite - 3.4, höhe - 5.25);
+    g.DrawLine(breite - 20, höhe - 12, breite + 10, höhe + 3);
 }
 
-// One paint with a layer and a label over it, onto white.
-QImage Mit(Malspeicher* ebenen, double verhältnis, int* gezeichnet = nullptr)
+// Where and how a layer is painted: the device's pixel ratio, the layer's
+// origin and size, the painter's own scale, opacity and composition, and
+// whether the layer covers its area.
+struct Lage {
+    double verhältnis = 1;
+    double ursprung = 5;
+    int breite = 70;
+    int höhe = 50;
+    double zoom = 1;
+    double deckkraft = 1;
+    QPainter::CompositionMode modus = QPainter::CompositionMode_SourceOver;
+    bool deckend = true;
+};
+
+// The largest difference of one channel between two pictures, and how many
+// pixels differ at all.
+std::string Abweichung(const QImage& a, const QImage& b)
 {
-    QImage bild(static_cast<int>(80 * verhältnis), static_cast<int>(60 * verhältnis),
+    if (a.size() != b.size())
+        return "sizes differ";
+    int grösste = 0, pixel = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            grösste = std::max(grösste, d);
+            pixel += d > 0;
+        }
+    return pixel == 0 ? "" : std::to_string(pixel) + " pixels differ, by up to " + std::to_string(grösste);
+}
+
+// One paint with a layer and a label over it, onto a light background.
+QImage Mit(Malspeicher* ebenen, const Lage& l, int* gezeichnet = nullptr)
+{
+    QImage bild(static_cast<int>(std::ceil((l.breite + 10) * l.zoom * l.verhältnis)),
+                static_cast<int>(std::ceil((l.höhe + 10) * l.zoom * l.verhältnis)),
                 QImage::Format_ARGB32_Premultiplied);
-    bild.setDevicePixelRatio(verhältnis);
-    bild.fill(Qt::white);
+    bild.setDevicePixelRatio(l.verhältnis);
+    bild.fill(QColor(250, 240, 210));
     QPainter p(&bild);
+    p.scale(l.zoom, l.zoom);
+    p.setOpacity(l.deckkraft);
+    p.setCompositionMode(l.modus);
     PainterGraphics g(p, ebenen);
     g.SetAntiAliased(true);
     g.SetAntiAliasMode(2);
     g.SetFontSize(14);
     g.SetDrawingColor(Farbe(255, 255, 240));
-    g.Translate(5, 5);
-    g.DrawLayer(70, 50, "k", [&](Graphics& ebene) {
+    g.Translate(l.ursprung, l.ursprung);
+    g.DrawLayer(l.breite, l.höhe, "k", [&](Graphics& ebene) {
         if (gezeichnet)
             ++*gezeichnet;
-        Ebene(ebene);
+        Ebene(ebene, l.breite, l.höhe, l.deckend);
     });
     // The layer's colour and pen stay in the layer.
     g.FillRect(60, 0, 5, 5);
@@ -219,23 +261,63 @@ QImage Mit(Malspeicher* ebenen, double verhältnis, int* gezeichnet = nullptr)
 
 TEST(PlatformPainterGraphics, KeptLayerLooksAsIfDrawnStraight)
 {
-    for (double verhältnis : {1.0, 2.0}) {
-        SCOPED_TRACE(verhältnis);
-        const QImage gerade = Mit(nullptr, verhältnis);
+    // A layer is kept where showing it is a copy of whole device pixels:
+    // the painter only scales by the pixel ratio, the layer's origin and
+    // size fall on whole device pixels, nothing is blended. Elsewhere it is
+    // drawn at every paint. Three paints draw it twice where it is kept,
+    // three times where it is not, and four times where it is made once and
+    // found translucent.
+    struct Fall {
+        Lage lage;
+        int zeichnungen;
+    };
+    const Fall fälle[] = {
+        {{1, 5, 70, 50}, 2},
+        {{1, 5.5, 70, 50}, 3},
+        {{1, 4, 70, 50, 2}, 3},
+        {{1.25, 4, 72, 48}, 2},
+        {{1.25, 5, 72, 48}, 3},
+        {{1.25, 4, 70, 50}, 3},
+        {{1.5, 4, 72, 48}, 2},
+        {{1.5, 5, 72, 48}, 3},
+        {{1.5, 4, 71, 49}, 3},
+        {{1.5, 4, 72, 49}, 3},
+        {{2, 5, 70, 50}, 2},
+        {{2, 5.25, 70, 50}, 3},
+        {{1, 5, 70, 50, 1, 0.5}, 3},
+        {{1.5, 4, 72, 48, 1, 1, QPainter::CompositionMode_Multiply}, 3},
+        {{1, 5, 70, 50, 1, 1, QPainter::CompositionMode_SourceOver, false}, 4},
+    };
+    for (const Fall& f : fälle) {
+        const Lage& l = f.lage;
+        SCOPED_TRACE(QString("ratio %1, origin %2, %3 x %4, zoom %5, opacity %6, mode %7, opaque %8")
+                         .arg(l.verhältnis)
+                         .arg(l.ursprung)
+                         .arg(l.breite)
+                         .arg(l.höhe)
+                         .arg(l.zoom)
+                         .arg(l.deckkraft)
+                         .arg(static_cast<int>(l.modus))
+                         .arg(l.deckend)
+                         .toStdString());
+        const QImage gerade = Mit(nullptr, l);
         // Drawn straight, then made into a layer, then shown again.
         Malspeicher ebenen;
         int gezeichnet = 0;
-        const QImage erstes = Mit(&ebenen, verhältnis, &gezeichnet);
-        const QImage zweites = Mit(&ebenen, verhältnis, &gezeichnet);
-        const QImage drittes = Mit(&ebenen, verhältnis, &gezeichnet);
-        EXPECT_EQ(gezeichnet, 2);
-        // Opaque content: the layer is the very pixels a straight paint makes.
-        EXPECT_TRUE(erstes == gerade);
-        EXPECT_TRUE(zweites == gerade);
-        EXPECT_TRUE(drittes == gerade);
+        const QImage erstes = Mit(&ebenen, l, &gezeichnet);
+        const QImage zweites = Mit(&ebenen, l, &gezeichnet);
+        const QImage drittes = Mit(&ebenen, l, &gezeichnet);
+        EXPECT_EQ(gezeichnet, f.zeichnungen);
+        EXPECT_EQ(Abweichung(erstes, gerade), "");
+        EXPECT_EQ(Abweichung(zweites, gerade), "");
+        EXPECT_EQ(Abweichung(drittes, gerade), "");
         // The fill after the layer is the context's colour, not the layer's.
-        EXPECT_EQ(drittes.pixel(static_cast<int>(67 * verhältnis), static_cast<int>(7 * verhältnis)),
-                  qRgb(255, 255, 240));
+        const double geräteZoom = l.verhältnis * l.zoom;
+        if (l.deckkraft == 1 && l.modus == QPainter::CompositionMode_SourceOver) {
+            EXPECT_EQ(drittes.pixel(static_cast<int>((l.ursprung + 62) * geräteZoom),
+                                    static_cast<int>((l.ursprung + 2) * geräteZoom)),
+                      qRgb(255, 255, 240));
+        }
     }
 }
 
@@ -285,8 +367,11 @@ TEST(PlatformPainterGraphics, LayerIsDrawnAgainWhenWhatItDependsOnChanges)
             g.SetFontSize(14);
             if (zweite)
                 f.kontext(g);
-            g.DrawLayer(zweite ? f.breite : 40, 30, zweite ? f.schlüssel : "a",
-                        [&](Graphics&) { ++gezeichnet; });
+            const int breite = zweite ? f.breite : 40;
+            g.DrawLayer(breite, 30, zweite ? f.schlüssel : "a", [&](Graphics& ebene) {
+                ++gezeichnet;
+                ebene.FillRect(0, 0, breite, 30);
+            });
         };
         male(false);
         male(false);
@@ -345,6 +430,7 @@ TEST(PlatformPainterGraphics, LayerThatFailsIsNotKeptAndLeavesThePainterBalanced
         PainterGraphics g(p, &ebenen);
         try {
             g.DrawLayer(40, 30, "a", [&](Graphics& ebene) {
+                ebene.FillRect(0, 0, 40, 30);
                 ebene.SaveState();
                 ebene.Translate(5, 5);
                 if (++versuche < 3)

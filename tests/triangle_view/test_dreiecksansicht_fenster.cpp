@@ -155,6 +155,23 @@ TEST_F(Dreiecksansicht, KeptBackgroundLooksLikeAStraightPaintAtEverySize)
     wieGerade();
 }
 
+TEST_F(Dreiecksansicht, TwoWindowsOfDifferentSizesEachKeepTheirBackground)
+{
+    Window1 zweites;
+    zweites.resize(w->size() + QSize(41, 17));
+    zweites.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zweites));
+    QApplication::processEvents();
+    ASSERT_NE(zweites.Canvas1->size(), w->Canvas1->size());
+    // Painting in turn, as two windows do when both are repainted.
+    for (int runde = 0; runde < 3; ++runde) {
+        w->Canvas1->repaint();
+        zweites.Canvas1->repaint();
+    }
+    EXPECT_EQ(w->zeichenspeicher().gehalteneEbene(), w->Canvas1->size() * w->devicePixelRatio());
+    EXPECT_EQ(zweites.zeichenspeicher().gehalteneEbene(), zweites.Canvas1->size() * zweites.devicePixelRatio());
+}
+
 TEST_F(Dreiecksansicht, LeftDragMovesTheTriangleRightDragTurnsIt)
 {
     QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, {100, 100});

@@ -65,8 +65,25 @@ TEST_F(Window1Rechnen, ReturnFocusesTheNextFieldThatTheCalculationEnables)
         QTest::keyClick(fokus, Qt::Key_Return);
     }
     ASSERT_EQ(QApplication::focusWidget(), w->TextFieldWinkelAlpha);
+    const QString alpha = w->TextFieldWinkelAlpha->text();
     QTest::keyClicks(QApplication::focusWidget(), "1");
     EXPECT_EQ(w->TextFieldSeiteC->text(), "6");
+    EXPECT_EQ(w->TextFieldWinkelAlpha->text(), alpha + "1");
+
+    // A fourth value leaves the empty gamma enabled: the focus moves there
+    // before the calculation writes it, and the caret ends as above.
+    w->Leeren();
+    for (const auto& [f, text] :
+         {std::pair{Feld::SeiteA, "3"}, {Feld::SeiteB, "4"}, {Feld::SeiteC, "5"}, {Feld::Beta, "53.13"}})
+        w->feld(f)->setText(text);
+    TextField* beta = w->TextFieldWinkelBeta;
+    TextField* gamma = w->TextFieldWinkelGamma;
+    beta->setFocus();
+    ASSERT_TRUE(gamma->isEnabled());
+    QTest::keyClick(beta, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), gamma);
+    ASSERT_FALSE(gamma->text().isEmpty());
+    EXPECT_EQ(gamma->cursorPosition(), gamma->text().size());
 
     // Every field of both chains: the third value typed there, the next
     // field empty and disabled until the calculation fills it.
@@ -96,6 +113,7 @@ TEST_F(Window1Rechnen, ReturnFocusesTheNextFieldThatTheCalculationEnables)
         QTest::keyClick(von, Qt::Key_Return);
         EXPECT_TRUE(nächstes->isEnabled());
         EXPECT_EQ(QApplication::focusWidget(), nächstes);
+        EXPECT_EQ(nächstes->cursorPosition(), nächstes->text().size());
     }
 }
 

@@ -117,6 +117,53 @@ TEST_F(Window1Rechnen, ReturnFocusesTheNextFieldThatTheCalculationEnables)
     }
 }
 
+// The value the program writes for beta of the 3-4-5 triangle.
+const char* const Beta345 = "53.130102354156";
+
+// A calculation that moves the focus elsewhere, as a dialog it opened would.
+class FokusWegFenster : public Window1 {
+public:
+    QWidget* fokusNach = nullptr;
+    void Berechne() override
+    {
+        Window1::Berechne();
+        if (fokusNach)
+            fokusNach->setFocus();
+    }
+};
+
+TEST_F(Window1Rechnen, ReturnLeavesTheFocusWhereTheCalculationMovedIt)
+{
+    auto fenster = std::make_unique<FokusWegFenster>();
+    FokusWegFenster* f = fenster.get();
+    w = std::move(fenster);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+
+    // Side c typed as the third value (alpha disabled until the calculation
+    // enables it) and as the fifth (alpha enabled throughout).
+    for (const bool fünfter : {false, true}) {
+        SCOPED_TRACE(fünfter);
+        w->Leeren();
+        w->TextFieldSeiteA->setText("3");
+        w->TextFieldSeiteB->setText("4");
+        if (fünfter) {
+            w->TextFieldWinkelBeta->setText(Beta345);
+            w->TextFieldWinkelGamma->setText("90");
+        }
+        TextField* c = w->TextFieldSeiteC;
+        c->setFocus();
+        QTest::keyClicks(c, "5");
+        ASSERT_EQ(w->TextFieldWinkelAlpha->isEnabled(), fünfter);
+        f->fokusNach = w->TextArea1;
+        QTest::keyClick(c, Qt::Key_Return);
+        f->fokusNach = nullptr;
+        EXPECT_TRUE(w->TextFieldWinkelAlpha->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), w->TextArea1);
+    }
+}
+
 TEST_F(Window1Rechnen, KeypadDecimalsAndPastedCommas)
 {
     w->Leeren();

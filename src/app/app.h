@@ -43,8 +43,8 @@ public:
     static void _MakeDefaultView();
 
 private:
-    // Kept on the application object's interface; nothing in the program
-    // calls it: which of its events it handles itself.
+    // Which of its events the application object handles itself. Kept on its
+    // interface; nothing in the program calls it.
     bool IsEventImplemented(const QString& name) const;
     QHash<QString, std::function<bool()>> m_menuHandlers;
 };

@@ -128,11 +128,10 @@ public:
     virtual bool ValidiereAlleFormeln();
     virtual void ÜberprüfeUndDeaktiviereLeereFelder(bool alleAktivieren);
 
-    // Kept on the window's public interface; nothing in the program calls
-    // them. The solvers, the drawing and the input logic call the free functions these
-    // forward to, with the window's Pi and decimal places: they run on
-    // RechnerKontext and Dreiecksbild, not on the window, so that their tables
-    // need no window.
+    // Forwarders to free functions of the logic, passing on the window's Pi and decimal places
+    // where those take them. Kept on the window's public interface; nothing in the program calls
+    // them. The solvers, the drawing and the input logic call the free functions directly: they run
+    // on RechnerKontext and Dreiecksbild, not on the window, so that their tables need no window.
     virtual void DrawTextWithBackground(Graphics& g, const QString& text, double x, double y,
                                         const QColor& farbe);
     virtual double HoleEinheitsMax(const QString& einheit);
@@ -179,8 +178,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Kept on the window's interface; nothing in the program calls it:
-    // which of its window events the window handles itself.
+    // Which of its window events the window handles itself. Kept on its
+    // interface; nothing in the program calls it.
     bool IsEventImplemented(const QString& name) const;
 
     QWidget* m_inhalt = nullptr;

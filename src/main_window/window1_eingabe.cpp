@@ -103,12 +103,14 @@ void Window1::ReturnWeiter(Feld von)
     // Three values typed leave the empty fields disabled, and Qt gives no
     // focus to a disabled field; the calculation fills and enables it. The
     // focus is asked for again only while it still stands where Return was
-    // pressed, and the caret goes where it would be had the field held the
-    // focus while its result was written: after the last digit.
-    if (focusWidget() == feld(von) && nächstes->isEnabled()) {
+    // pressed: a calculation that moved it elsewhere keeps it there.
+    if (focusWidget() == feld(von) && nächstes->isEnabled())
         nächstes->setFocus();
+    // Whatever the calculation did to the field, the next key typed goes after
+    // its last character: a result written while it lacked the focus put the
+    // caret at 0.
+    if (focusWidget() == nächstes)
         nächstes->end(false);
-    }
 }
 
 bool Window1::TextFieldSeiteA_KeyDown(TextField*, const QString& key) { return SeitenfeldKeyDown(Feld::SeiteA, key); }

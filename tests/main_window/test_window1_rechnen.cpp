@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -51,69 +53,230 @@ TEST_F(Window1Rechnen, ReturnRecalculatesWithTheTypedValues)
         EXPECT_TRUE(w->feld(f)->isEnabled());
 }
 
-TEST_F(Window1Rechnen, ReturnFocusesTheNextFieldThatTheCalculationEnables)
+// What the calculation did to the field that Return moves the focus to.
+enum class Ausgang { Aktiviert, NeuGeschrieben, Unberührt, Fehlgeschlagen };
+
+void PrintTo(Ausgang a, std::ostream* os)
 {
-    // Typed as a user does: side a, Ctrl+E, 3 Return 4 Return 6 Return, 1.
-    Anwendung();
-    TextField* a = w->TextFieldSeiteA;
-    a->setFocus();
-    QTest::keyClick(a, Qt::Key_E, Qt::ControlModifier);
-    ASSERT_EQ(w->TextFieldSeiteC->text(), "");
-    for (const char* wert : {"3", "4", "6"}) {
-        QWidget* fokus = QApplication::focusWidget();
-        QTest::keyClicks(fokus, wert);
-        QTest::keyClick(fokus, Qt::Key_Return);
-    }
-    ASSERT_EQ(QApplication::focusWidget(), w->TextFieldWinkelAlpha);
-    const QString alpha = w->TextFieldWinkelAlpha->text();
-    QTest::keyClicks(QApplication::focusWidget(), "1");
-    EXPECT_EQ(w->TextFieldSeiteC->text(), "6");
-    EXPECT_EQ(w->TextFieldWinkelAlpha->text(), alpha + "1");
+    static const char* const namen[] = {"aktiviert", "neu geschrieben", "unberührt", "fehlgeschlagen"};
+    *os << namen[int(a)];
+}
 
-    // A fourth value leaves the empty gamma enabled: the focus moves there
-    // before the calculation writes it, and the caret ends as above.
-    w->Leeren();
-    for (const auto& [f, text] :
-         {std::pair{Feld::SeiteA, "3"}, {Feld::SeiteB, "4"}, {Feld::SeiteC, "5"}, {Feld::Beta, "53.13"}})
-        w->feld(f)->setText(text);
-    TextField* beta = w->TextFieldWinkelBeta;
-    TextField* gamma = w->TextFieldWinkelGamma;
-    beta->setFocus();
-    ASSERT_TRUE(gamma->isEnabled());
-    QTest::keyClick(beta, Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), gamma);
-    ASSERT_FALSE(gamma->text().isEmpty());
-    EXPECT_EQ(gamma->cursorPosition(), gamma->text().size());
+// The values the program writes for the 3-4-5 triangle.
+const char* const Alpha345 = "36.8698976458416";
+const char* const Beta345 = "53.130102354156";
 
-    // Every field of both chains: the third value typed there, the next
-    // field empty and disabled until the calculation fills it.
+TEST_F(Window1Rechnen, ReturnLeavesTheCaretAfterTheLastCharacterOfTheNextField)
+{
+    // Every field of both chains with each thing the calculation can do to
+    // the next field. Right-angled gamma holds its right angle throughout: it
+    // is never disabled, its text never changes, and it takes no typing.
     struct Fall {
+        bool rechtwinklig;
         Feld feld;
-        QString text;
         std::array<const char*, 6> vorher; // a, b, c, alpha, beta, gamma
+        bool gerechnet;                    // the values above calculated before typing
+        const char* getippt;               // replaces the field's text; null: Return alone
+        Ausgang ausgang;
     };
+    using enum Feld;
+    using enum Ausgang;
+    const char* const A = Alpha345;
+    const char* const B = Beta345;
     const Fall fälle[] = {
-        {Feld::SeiteA, "3", {"", "", "5", "", "", "90"}},
-        {Feld::SeiteB, "4", {"3", "", "", "", "", "90"}},
-        {Feld::SeiteC, "5", {"3", "4", "", "", "", ""}},
-        {Feld::Alpha, "36.87", {"", "4", "5", "", "", ""}},
-        {Feld::Beta, "53.13", {"3", "", "5", "", "", ""}},
-        {Feld::Gamma, "90", {"", "4", "5", "", "", ""}},
+        // The third value typed, the next field empty and disabled until
+        // the calculation fills it.
+        {false, SeiteA, {"", "", "5", "", "", "90"}, false, "3", Aktiviert},
+        {false, SeiteB, {"3", "", "", "", "", "90"}, false, "4", Aktiviert},
+        {false, SeiteC, {"3", "4", "", "", "", ""}, false, "5", Aktiviert},
+        {false, Alpha, {"", "4", "5", "", "", ""}, false, "36.87", Aktiviert},
+        {false, Beta, {"3", "", "5", "", "", ""}, false, "53.13", Aktiviert},
+        {false, Gamma, {"", "4", "5", "", "", ""}, false, "90", Aktiviert},
+        {true, SeiteA, {"", "", "5", "", "", "90"}, false, "3", Aktiviert},
+        {true, SeiteB, {"3", "", "", "", "", "90"}, false, "4", Aktiviert},
+        {true, SeiteC, {"3", "", "", "", "", "90"}, false, "5", Aktiviert},
+        {true, Alpha, {"", "", "5", "", "", "90"}, false, "36.87", Aktiviert},
+        {true, Gamma, {"", "4", "", "36.87", "", "90"}, false, nullptr, Aktiviert},
+        // Enough values that the empty next field stays enabled: it takes
+        // the focus before the calculation writes it.
+        {false, SeiteA, {"", "", "5", A, B, "90"}, false, "3", NeuGeschrieben},
+        {false, SeiteB, {"3", "", "", A, B, "90"}, false, "4", NeuGeschrieben},
+        {false, SeiteC, {"3", "4", "", "", B, "90"}, false, "5", NeuGeschrieben},
+        {false, Alpha, {"3", "4", "5", "", "", "90"}, false, A, NeuGeschrieben},
+        {false, Beta, {"3", "4", "5", A, "", ""}, false, B, NeuGeschrieben},
+        {false, Gamma, {"", "4", "5", A, B, ""}, false, "90", NeuGeschrieben},
+        {true, SeiteA, {"", "", "5", A, B, "90"}, false, "3", NeuGeschrieben},
+        {true, SeiteB, {"3", "", "", A, B, "90"}, false, "4", NeuGeschrieben},
+        {true, SeiteC, {"3", "4", "", "", B, "90"}, false, "5", NeuGeschrieben},
+        {true, Alpha, {"3", "4", "5", "", "", "90"}, false, A, NeuGeschrieben},
+        {true, Gamma, {"", "4", "5", A, B, "90"}, false, nullptr, NeuGeschrieben},
+        // Return again on a calculated triangle: nothing to calculate.
+        {false, SeiteA, {"3", "4", "5", "", "", ""}, true, nullptr, Unberührt},
+        {false, SeiteB, {"3", "4", "5", "", "", ""}, true, nullptr, Unberührt},
+        {false, SeiteC, {"3", "4", "5", "", "", ""}, true, nullptr, Unberührt},
+        {false, Alpha, {"3", "4", "5", "", "", ""}, true, nullptr, Unberührt},
+        {false, Beta, {"3", "4", "5", "", "", ""}, true, nullptr, Unberührt},
+        {false, Gamma, {"3", "4", "5", "", "", ""}, true, nullptr, Unberührt},
+        {true, SeiteA, {"3", "4", "", "", "", "90"}, true, nullptr, Unberührt},
+        {true, SeiteB, {"3", "4", "", "", "", "90"}, true, nullptr, Unberührt},
+        {true, SeiteC, {"3", "4", "", "", "", "90"}, true, nullptr, Unberührt},
+        {true, Alpha, {"3", "4", "", "", "", "90"}, true, nullptr, Unberührt},
+        {true, Beta, {"3", "4", "", "", "", "90"}, true, nullptr, Unberührt},
+        {true, Gamma, {"3", "4", "", "", "", "90"}, true, nullptr, Unberührt},
+        // A value that breaks the calculated triangle.
+        {false, SeiteA, {"3", "4", "5", "", "", ""}, true, "10", Fehlgeschlagen},
+        {false, SeiteB, {"3", "4", "5", "", "", ""}, true, "10", Fehlgeschlagen},
+        {false, SeiteC, {"3", "4", "5", "", "", ""}, true, "10", Fehlgeschlagen},
+        {false, Alpha, {"3", "4", "5", "", "", ""}, true, "100", Fehlgeschlagen},
+        {false, Beta, {"3", "4", "5", "", "", ""}, true, "100", Fehlgeschlagen},
+        {false, Gamma, {"3", "4", "5", "", "", ""}, true, "100", Fehlgeschlagen},
+        {true, SeiteA, {"3", "4", "", "", "", "90"}, true, "4", Fehlgeschlagen},
+        {true, SeiteB, {"3", "4", "", "", "", "90"}, true, "5", Fehlgeschlagen},
+        {true, SeiteC, {"3", "4", "", "", "", "90"}, true, "4", Fehlgeschlagen},
+        {true, Alpha, {"3", "4", "", "", "", "90"}, true, "100", Fehlgeschlagen},
+        {true, Beta, {"3", "4", "", "", "", "90"}, true, "100", Fehlgeschlagen},
+        {true, Gamma, {"4", "4", "5", "", "", "90"}, false, nullptr, Fehlgeschlagen},
     };
     for (const Fall& fall : fälle) {
-        SCOPED_TRACE(int(fall.feld));
+        SCOPED_TRACE(testing::Message() << (fall.rechtwinklig ? "rechtwinklig" : "allgemein")
+                                        << ", Feld " << int(fall.feld) << ", "
+                                        << testing::PrintToString(fall.ausgang));
+        w->CheckBoxRechtwinklig->setChecked(fall.rechtwinklig);
         w->Leeren();
         for (const Feld f : AlleFelder)
             w->feld(f)->setText(QString::fromUtf8(fall.vorher[std::size_t(f)]));
         TextField* von = w->feld(fall.feld);
         TextField* nächstes = w->feld(NächstesFeld(fall.feld));
+        if (fall.gerechnet)
+            w->Berechne();
         von->setFocus();
-        QTest::keyClicks(von, fall.text);
-        ASSERT_FALSE(nächstes->isEnabled());
+        ASSERT_EQ(QApplication::focusWidget(), von);
+        if (fall.getippt) {
+            von->selectAll();
+            QTest::keyClick(von, Qt::Key_Backspace);
+            QTest::keyClicks(von, fall.getippt);
+        }
+        // The caret where a result written into the unfocused field leaves it.
+        nächstes->setCursorPosition(0);
+        const bool warAktiv = nächstes->isEnabled();
+        const QString textVorher = nächstes->text();
+
         QTest::keyClick(von, Qt::Key_Return);
-        EXPECT_TRUE(nächstes->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), nächstes);
+
+        const bool fehlgeschlagen = !rechenweg().isEmpty() && !rechenweg().startsWith("Gegeben:");
+        const Ausgang ausgang = !warAktiv                        ? Aktiviert
+                                : fehlgeschlagen                 ? Fehlgeschlagen
+                                : nächstes->text() != textVorher ? NeuGeschrieben
+                                                                 : Unberührt;
+        EXPECT_EQ(ausgang, fall.ausgang) << rechenweg().toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), nächstes);
         EXPECT_EQ(nächstes->cursorPosition(), nächstes->text().size());
+        EXPECT_FALSE(nächstes->hasSelectedText());
+        const QString text = nächstes->text();
+        QTest::keyClicks(nächstes, "1");
+        EXPECT_EQ(nächstes->text(), nächstes->isReadOnly() ? text : text + "1");
+    }
+}
+
+TEST_F(Window1Rechnen, TypedSequencesAppendInTheFieldThatReturnMovesTo)
+{
+    // Typed as a user does from side a: Ctrl+E, then keys into whatever field
+    // holds the focus. Return is "\r".
+    Anwendung();
+    auto tasten = [](const char* folge) {
+        for (const char* t = folge; *t; ++t) {
+            QWidget* fokus = QApplication::focusWidget();
+            if (*t == '\r')
+                QTest::keyClick(fokus, Qt::Key_Return);
+            else
+                QTest::keyClicks(fokus, QString(QChar(*t)));
+        }
+    };
+    auto leere = [this] {
+        TextField* a = w->TextFieldSeiteA;
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_E, Qt::ControlModifier);
+        ASSERT_EQ(w->TextFieldSeiteC->text(), "");
+    };
+
+    // Alpha is enabled by the calculation: the focus goes there.
+    leere();
+    tasten("3\r4\r6\r");
+    ASSERT_EQ(QApplication::focusWidget(), w->TextFieldWinkelAlpha);
+    QString alpha = w->TextFieldWinkelAlpha->text();
+    tasten("1");
+    EXPECT_EQ(w->TextFieldSeiteC->text(), "6");
+    EXPECT_EQ(w->TextFieldWinkelAlpha->text(), alpha + "1");
+
+    // Return on the solved triangle leaves beta as calculated: the 1 goes
+    // after its last digit, and the next Return puts gamma's caret there too.
+    leere();
+    tasten("3\r4\r5\r");
+    ASSERT_EQ(QApplication::focusWidget(), w->TextFieldWinkelAlpha);
+    const QString beta = w->TextFieldWinkelBeta->text();
+    ASSERT_TRUE(beta.startsWith("53.13")) << beta.toStdString();
+    tasten("\r1");
+    ASSERT_EQ(QApplication::focusWidget(), w->TextFieldWinkelBeta);
+    EXPECT_EQ(w->TextFieldWinkelBeta->text(), beta + "1");
+    tasten("\r");
+    TextField* gamma = w->TextFieldWinkelGamma;
+    ASSERT_EQ(QApplication::focusWidget(), gamma);
+    ASSERT_FALSE(gamma->text().isEmpty());
+    EXPECT_EQ(gamma->cursorPosition(), gamma->text().size());
+
+    // Right-angled: two legs, then Return in the calculated hypotenuse.
+    w->CheckBoxRechtwinklig->setChecked(true);
+    leere();
+    tasten("3\r4\r");
+    ASSERT_EQ(QApplication::focusWidget(), w->TextFieldSeiteC);
+    alpha = w->TextFieldWinkelAlpha->text();
+    ASSERT_TRUE(alpha.startsWith("36.869")) << alpha.toStdString();
+    tasten("\r7");
+    ASSERT_EQ(QApplication::focusWidget(), w->TextFieldWinkelAlpha);
+    EXPECT_EQ(w->TextFieldWinkelAlpha->text(), alpha + "7");
+}
+
+// A calculation that moves the focus elsewhere, as a dialog it opened would.
+class FokusWegFenster : public Window1 {
+public:
+    QWidget* fokusNach = nullptr;
+    void Berechne() override
+    {
+        Window1::Berechne();
+        if (fokusNach)
+            fokusNach->setFocus();
+    }
+};
+
+TEST_F(Window1Rechnen, ReturnLeavesTheFocusWhereTheCalculationMovedIt)
+{
+    auto fenster = std::make_unique<FokusWegFenster>();
+    FokusWegFenster* f = fenster.get();
+    w = std::move(fenster);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+
+    // Side c typed as the third value (alpha disabled until the calculation
+    // enables it) and as the fifth (alpha enabled throughout).
+    for (const bool fünfter : {false, true}) {
+        SCOPED_TRACE(fünfter);
+        w->Leeren();
+        w->TextFieldSeiteA->setText("3");
+        w->TextFieldSeiteB->setText("4");
+        if (fünfter) {
+            w->TextFieldWinkelBeta->setText(Beta345);
+            w->TextFieldWinkelGamma->setText("90");
+        }
+        TextField* c = w->TextFieldSeiteC;
+        c->setFocus();
+        QTest::keyClicks(c, "5");
+        ASSERT_EQ(w->TextFieldWinkelAlpha->isEnabled(), fünfter);
+        f->fokusNach = w->TextArea1;
+        QTest::keyClick(c, Qt::Key_Return);
+        f->fokusNach = nullptr;
+        EXPECT_TRUE(w->TextFieldWinkelAlpha->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), w->TextArea1);
     }
 }
 

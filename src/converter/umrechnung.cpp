@@ -59,7 +59,7 @@ public:
 
         QString& weg = fall.umrechnungsweg;
         weg = u8(zeile.vor) + (zeile.mitWert ? CStr(fall.wert) : QString()) + u8(zeile.mitte) +
-              (zeile.zeigtD ? CStr(D) : CGanz(z.G)) + zeile.nach_ + EndOfLine;
+              (zeile.zeigtD ? CStr(D) : CGanz(z.G)) + u8(zeile.danach) + EndOfLine;
         if (zeile.minutenAusWert)
             weg += QStringLiteral("• Neuminuten: (") + CStr(fall.wert) + QStringLiteral(" * 400 / 360 - ");
         else

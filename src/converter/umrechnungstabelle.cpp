@@ -165,7 +165,7 @@ const Zerlegungszeile Zerlegungen[] = {
     {"Grad", "Gon, Neuminute, Neusekunde", [](double w, double) { return (w * 400) / 360; }, "• Gonanteil: (",
      true, " * 400 / 360) = ", false, " Gon", true},
     {"Grad", "Grad, Minute, Sekunde", [](double w, double) { return w; }, "• Gradanteil: ", false, "", false,
-     Gradzeichen, false},
+     GradzeichenUtf8, false},
     {"Radiant", "Gon, Neuminute, Neusekunde", [](double w, double pi) { return (w * 200) / pi; },
      "• Gonanteil: (", true, " Radiant * 200/π) = ", false, "", false},
     {"Radiant", "Grad, Minute, Sekunde", [](double w, double pi) { return (w * 180) / pi; }, "• Gradanteil: (",

@@ -41,7 +41,7 @@ struct Formelzeile {
 const Formelzeile* FormelzeileFür(const QString& von, const QString& nach);
 
 // A simple unit into a compound one: D from wert, and the first line of the
-// report, vor [C(wert)] mitte C(D or G) nach.
+// report, vor [C(wert)] mitte C(D or G) danach.
 struct Zerlegungszeile {
     const char* von;
     const char* nach;
@@ -50,7 +50,7 @@ struct Zerlegungszeile {
     bool mitWert;
     const char* mitte;
     bool zeigtD;
-    QString nach_; // a mark or a unit word, or nothing
+    const char* danach; // a mark or a unit word, or nothing
     // The neuminutes line starts from wert and its formula instead of D.
     bool minutenAusWert;
 };

@@ -12,8 +12,10 @@ inline constexpr double StandardPi = 3.14159265359;
 inline constexpr int StandardDezimalstellen = 4;
 
 // The marks of a compound angle text, typed and read in both windows:
-// degrees, minutes, seconds ...
-inline const QString Gradzeichen = QStringLiteral("°");
+// degrees (also as UTF-8, for the converter's tables of C strings, which
+// thus need no code run at start-up), minutes, seconds ...
+inline constexpr char GradzeichenUtf8[] = "°";
+inline const QString Gradzeichen = QString::fromUtf8(GradzeichenUtf8);
 inline const QString Minutenzeichen = QStringLiteral("'");
 inline const QString Sekundenzeichen = QStringLiteral("\"");
 // The converter's report writes seconds as two minute marks.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QTest>
+#include <QTextCharFormat>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,9 +113,10 @@ TEST(PlatformTextField, HandlerSwallowsOrPassesKeys)
     EXPECT_EQ(seen, (QStringList{"1", "x", "1", QString(QChar(8)), QString(QChar(13))}));
 }
 
-void Übergib(TextField& field, const QString& preedit, const QString& commit)
+void Übergib(TextField& field, const QString& preedit, const QString& commit,
+             const QList<QInputMethodEvent::Attribute>& attribute = {})
 {
-    QInputMethodEvent e(preedit, {});
+    QInputMethodEvent e(preedit, attribute);
     e.setCommitString(commit);
     QApplication::sendEvent(&field, &e);
 }
@@ -182,16 +184,26 @@ TEST(PlatformTextField, InputMethodReplacementGoesWithTheFirstInsertedCharacter)
 TEST(PlatformTextField, PreeditThatComesWithACommitStaysShown)
 {
     // The same event to a field whose handler passes everything and to one
-    // without a handler, where Qt alone handles it: both look alike.
+    // without a handler, where Qt alone handles it: both look alike. The
+    // preedit comes as every input method sends it, underlined and with the
+    // caret before its first character rather than after its last.
+    const QString preedit = QString::fromUtf8("¨a");
+    QTextCharFormat unterstrichen;
+    unterstrichen.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    const QList<QInputMethodEvent::Attribute> attribute{
+        {QInputMethodEvent::TextFormat, 0, int(preedit.size()), unterstrichen},
+        {QInputMethodEvent::Cursor, 0, 1, QVariant()},
+    };
     TextField gefiltert, frei;
     gefiltert.keyDown = [](const QString&) { return false; };
     for (TextField* field : {&gefiltert, &frei}) {
         field->resize(120, 30);
         field->setText("1");
-        Übergib(*field, QString::fromUtf8("¨"), "23");
+        Übergib(*field, preedit, "23", attribute);
         EXPECT_EQ(field->text(), "123");
     }
-    EXPECT_EQ(gefiltert.inputMethodQuery(Qt::ImCursorRectangle), frei.inputMethodQuery(Qt::ImCursorRectangle));
+    EXPECT_EQ(gefiltert.inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+              frei.inputMethodQuery(Qt::ImCursorRectangle).toRect());
     EXPECT_TRUE(gefiltert.grab().toImage() == frei.grab().toImage());
 }
 

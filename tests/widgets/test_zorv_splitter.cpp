@@ -340,6 +340,27 @@ TEST(SplitterHalter, VerticalBarAndEveryPaneOfASide)
     EXPECT_EQ(bar->x(), 340);
 }
 
+TEST(SplitterHalter, VerticalBarInAHolderTooSmallForBothSides)
+{
+    // 80 wide, the pane after the bar squeezed to nothing past the edge: the
+    // pane before gives up 50 down to its minimum of 100, but the bar must
+    // come back 83 to end at the holder's edge, over that pane.
+    QWidget fenster;
+    fenster.resize(80, 400);
+    auto* links = new QWidget(&fenster);
+    auto* rechts = new QWidget(&fenster);
+    auto* bar = new Zorv_Splitter(&fenster);
+    links->setGeometry(0, 0, 150, 400);
+    bar->setGeometry(150, 0, 13, 400);
+    rechts->setGeometry(162, 0, 0, 400);
+    bar->AddControlBefore(links, 0);
+    bar->AddControlAfter(rechts, 0);
+    bar->HalterGrösseGeändert();
+    EXPECT_EQ(links->geometry(), QRect(0, 0, 100, 400));
+    EXPECT_EQ(bar->geometry(), QRect(67, 0, 13, 400));
+    EXPECT_EQ(rechts->geometry(), QRect(79, 0, 1, 400));
+}
+
 TEST(Splitter, CursorFollowsShapeOnEnterAndClearsOnExit)
 {
     QWidget fenster;

@@ -69,7 +69,8 @@ public:
 
     // The area that holds the controls (950 x 800 at least).
     QWidget* inhalt() const { return m_inhalt; }
-    // What the paints of Canvas1 keep from one to the next.
+    // What the paints of Canvas1 keep from one to the next. Only the tests
+    // read it, to see which layer is kept.
     const Malspeicher& zeichenspeicher() const;
 
     // Construction.
@@ -128,10 +129,12 @@ public:
     virtual bool ValidiereAlleFormeln();
     virtual void ÜberprüfeUndDeaktiviereLeereFelder(bool alleAktivieren);
 
-    // Forwarders to free functions of the logic, passing on the window's Pi and decimal places
-    // where those take them. Kept on the window's public interface; nothing in the program calls
-    // them. The solvers, the drawing and the input logic call the free functions directly: they run
-    // on RechnerKontext and Dreiecksbild, not on the window, so that their tables need no window.
+    // Forwarders to free functions of the logic, passing on the window's Pi
+    // and decimal places where those take them. Kept on the window's public
+    // interface; nothing in the program calls them. The solvers, the drawing
+    // and the input logic call the free functions directly: they run on
+    // RechnerKontext and Dreiecksbild, not on the window, so that their
+    // tables need no window.
     virtual void DrawTextWithBackground(Graphics& g, const QString& text, double x, double y,
                                         const QColor& farbe);
     virtual double HoleEinheitsMax(const QString& einheit);

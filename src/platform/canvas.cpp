@@ -26,10 +26,22 @@ void Canvas::deckeWennGanzzahlig()
 bool Canvas::event(QEvent* event)
 {
     // Qt reads the flag before the paint it decides for: it is set when the
-    // pixel ratio may change, at showing and on a change of screen, which
-    // reaches every widget of the window before its repaint.
-    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+    // pixel ratio may change, at showing and on a change of screen. No public
+    // event tells a widget that its window moved to another screen before the
+    // repaint there; Qt's internal ScreenChangeInternal does, sent to every
+    // widget of the window. Qt 6.6 added an event for a new scale of the same
+    // screen.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
         deckeWennGanzzahlig();
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 

@@ -38,8 +38,8 @@ void male(QImage& bild, Malspeicher& ebenen, const Dreiecksbild& b)
     MaleDreiecksbild(g, b);
 }
 
-// The whole launch picture from nothing, as the first paint of a canvas of
-// that size draws it.
+// The whole launch picture from nothing, as the first paint of a new window
+// draws it: the background layer made in a buffer of its own.
 void BM_PaintLaunchPicture(benchmark::State& state)
 {
     const int W = static_cast<int>(state.range(0));
@@ -53,31 +53,6 @@ void BM_PaintLaunchPicture(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintLaunchPicture)->Args({950, 477})->Args({3840, 1900})->Unit(benchmark::kMillisecond);
-
-// The second paint of a canvas of that size, which makes the background
-// layer that the paints after it show again.
-void BM_PaintLaunchPictureMakingItsLayer(benchmark::State& state)
-{
-    const int W = static_cast<int>(state.range(0));
-    const int H = static_cast<int>(state.range(1));
-    QImage bild(W, H, QImage::Format_ARGB32_Premultiplied);
-    bild.setDevicePixelRatio(1);
-    const Dreiecksbild b = Startbild(W, H);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto ebenen = std::make_unique<Malspeicher>();
-        male(bild, *ebenen, b);
-        state.ResumeTiming();
-        male(bild, *ebenen, b);
-        state.PauseTiming();
-        ebenen.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_PaintLaunchPictureMakingItsLayer)
-    ->Args({950, 477})
-    ->Args({3840, 1900})
-    ->Unit(benchmark::kMillisecond);
 
 // Repaints at once, `state` times, after two paints that are not timed.
 void wiederhole(benchmark::State& state, QWidget& fläche)
@@ -106,6 +81,30 @@ void BM_RepaintCanvas1(benchmark::State& state)
     wiederhole(state, *w->Canvas1);
 }
 
+// One step of a resize: each repaint comes at a canvas size that the one
+// before did not have, shrinking by a pixel a step and then growing back.
+void BM_ResizeStepCanvas1(benchmark::State& state)
+{
+    const QSize ziel(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    auto w = std::make_unique<Window1>();
+    w->show();
+    for (int versuch = 0; versuch < 3 && w->Canvas1->size() != ziel; ++versuch) {
+        w->resize(w->size() + (ziel - w->Canvas1->size()));
+        QApplication::processEvents();
+    }
+    if (w->Canvas1->size() != ziel) {
+        state.SkipWithError("canvas not at its size");
+        return;
+    }
+    QApplication::processEvents();
+    int schritt = 0;
+    for (auto _ : state) {
+        schritt = (schritt + 1) % 8;
+        w->Canvas1->resize(ziel - QSize(schritt, schritt));
+        w->Canvas1->repaint();
+    }
+}
+
 void BM_RepaintWeisseFlaeche(benchmark::State& state)
 {
     WeisseFläche fläche;
@@ -123,5 +122,6 @@ void Grössen(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(BM_RepaintWeisseFlaeche)->Apply(Grössen);
 BENCHMARK(BM_RepaintCanvas1)->Apply(Grössen);
+BENCHMARK(BM_ResizeStepCanvas1)->Apply(Grössen);
 
 } // namespace

@@ -49,9 +49,9 @@ public:
     // and with this context's colour, pen, dash, font and anti-aliasing, and
     // the layer shows as if drawn here, to the pixel. A context may keep the
     // layer and show it again instead of calling `draw` for as long as the
-    // size, `key`, its own settings and its device's pixel ratio stay the
-    // same, and only where that shows the very pixels drawing it would; so
-    // `key` names everything else that the drawing reads.
+    // size, `key`, its own settings, its device's scale and the layer's place
+    // on the device's pixel grid stay the same; so `key` names everything
+    // else that the drawing reads.
     virtual void DrawLayer(int width, int height, const QString& key,
                            const std::function<void(Graphics& layer)>& draw) = 0;
 };

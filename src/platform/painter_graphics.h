@@ -10,7 +10,9 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QStaticText>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,18 +49,25 @@ private:
     QHash<int, std::pair<double, double>> m_masse;
 };
 
+class PainterGraphics;
+
 // What the paints of one canvas keep from one to the next: the lines of
 // text of the last paint (the help text, the labels and the status line
-// come again at every paint) and the last layer made, in device pixels,
-// with everything it was drawn for. One layer is enough for a canvas, which
-// shows the same background at every paint. A layer is made at the second
-// paint in a row that asks for it; the first draws it straight. It is kept
-// only where showing it copies whole device pixels: opaque, and painted at
-// the pixel ratio's scale from an origin on the device's pixel grid.
+// come again at every paint) and the last layer made, with everything it
+// was drawn for. One layer is enough for a canvas, which shows the same
+// background at every paint.
+//
+// A layer is rastered in device pixels, under the transformation the
+// device has: each of its pixels is the device pixel a straight paint would
+// make, and is shown by a plain copy. The pixels the layer covers whole are
+// copied; in the rows and columns it covers only in part, what lies beneath
+// shows through, so there the calls of its drawing that reach them are drawn
+// again, straight and clipped to them.
 class Malspeicher {
 public:
-    // The size in device pixels of the layer kept, empty while none is.
-    QSize gehalteneEbene() const { return m_schlüssel && !m_bild.isNull() ? m_bild.size() : QSize(); }
+    // For the tests: the size in device pixels of the layer kept, empty
+    // while none is.
+    QSize gehalteneEbene() const { return m_schlüssel && !m_durchscheinend ? m_fläche.size() : QSize(); }
 
 private:
     friend class PainterGraphics;
@@ -66,16 +75,30 @@ private:
         int width = 0;
         int height = 0;
         QString key;
-        qreal pixelRatio = 1;
+        // The device transformation: the layer's scale and place.
+        double sx = 1, sy = 1, dx = 0, dy = 0;
         QString font;
         QPainter::RenderHints hints;
         PainterZustand zustand;
 
         bool operator==(const Schlüssel&) const = default;
     };
-    std::optional<Schlüssel> m_schlüssel; // what m_bild shows
-    QImage m_bild;                        // none: the layer is translucent
-    std::optional<Schlüssel> m_gesehen;   // asked for once, drawn straight
+    // An image of the device's size as far as the layer reaches, over the
+    // kept buffer, with what it held before; null where it cannot be held.
+    QImage gerät(QSize grösse);
+    void vergiss();
+
+    std::optional<Schlüssel> m_schlüssel; // what the layer was made for
+    // A buffer allocated anew costs several times the drawing of a layer
+    // (its pages are fresh to the process): a resize makes its layers in
+    // the one kept from before where they fit.
+    QImage m_puffer;
+    bool m_durchscheinend = false; // translucent: drawn straight
+    QRect m_fläche;                // the layer's pixels on the device
+    QImage m_innen;                // those it covers whole, opaque, over m_puffer
+    QPoint m_innenAb;              // where they lie on the device
+    // The calls of its drawing that reach the pixels it covers only in part.
+    std::vector<std::function<void(PainterGraphics&)>> m_randzüge;
     Textzeilen m_zeilen;
 };
 
@@ -117,14 +140,46 @@ public:
 
 private:
     using State = PainterZustand;
-    // A layer's own context: the painter on the layer, this context's settings.
-    PainterGraphics(QPainter& painter, const QFont& baseFont, const State& state);
+    // A layer being made: its area and transformation, the pixels it
+    // covers only in part and the calls of its drawing that reach them,
+    // and how it began.
+    struct Aufbau {
+        QRectF fläche;
+        QTransform basis;
+        QRect pixel; // on the device
+        std::vector<QRectF> streifen;
+        std::vector<std::function<void(PainterGraphics&)>> züge;
+        bool begonnen = false;
+        bool deckend = false; // began with an opaque fill over its area
+    };
+    // A layer's own context: the painter on the layer, this context's
+    // settings, and the layer's making.
+    PainterGraphics(QPainter& painter, const QFont& baseFont, const State& state, Aufbau* aufbau);
     void applyHints();
     void applyPen();
     QFont font() const;
+    // A layer drawn onto the painter, clipped to its area and, where given,
+    // to those device pixels, its settings ending with it.
+    void geradeEbene(int width, int height, const std::function<void(PainterGraphics&)>& draw,
+                     const QRegion* nurGerät = nullptr);
+    // Makes the layer in the store; false where it cannot be held.
+    bool macheEbene(const Malspeicher::Schlüssel& schlüssel, const QRectF& aufGerät,
+                    const std::function<void(Graphics& layer)>& draw);
+    void ClipRect(double width, double height);
+    // In a layer being made, before a drawing: the layer starts clear,
+    // unless its first drawing covers its area opaquely; the drawing is kept
+    // for the edge where it may reach it (by its outline in user
+    // coordinates, widened by `breiter` for pens and glyphs).
+    void beginne(bool decktAlles);
+    bool reichtAnDenRand(const QRectF& umriss, double breiter) const;
+    template <class Zug>
+    void zeichnet(const QRectF& umriss, double breiter, Zug&& zug);
+    // Keeps a change of the settings for the edge.
+    void merke(std::function<void(PainterGraphics&)> zug);
 
     QPainter& m_painter;
     Malspeicher* m_speicher = nullptr;
+    Aufbau* m_aufbau = nullptr;
     QFont m_baseFont;
     State m_state;
     std::vector<State> m_saved;

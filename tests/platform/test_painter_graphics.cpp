@@ -1,6 +1,7 @@
 // The painter-backed drawing context, checked in pixels at device pixel
 // ratio 1.
 #include "platform/painter_graphics.h"
+#include "test_support.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -181,11 +183,11 @@ TEST(PlatformPainterGraphics, TranslucentRoundRectanglesArePaintersOwnPixels)
 // A layer with what a background has: an opaque fill, faint turned text,
 // a line that ends between pixels and one that runs out over its corner.
 // It reads its colour from the context.
-void Ebene(Graphics& g, int breite, int höhe, bool deckend)
+void Ebene(Graphics& g, int breite, int höhe, bool deckend, bool kurz = false)
 {
     const QColor farbe = QColor(0, 0, 0, 25);
     if (deckend)
-        g.FillRect(0, 0, breite, höhe);
+        g.FillRect(0, 0, breite - (kurz ? 1 : 0), höhe);
     g.SetDrawingColor(farbe);
     g.SaveState();
     g.Translate(breite / 2.0, höhe / 2.0);
@@ -198,47 +200,73 @@ void Ebene(Graphics& g, int breite, int höhe, bool deckend)
 }
 
 // Where and how a layer is painted: the device's pixel ratio, the layer's
-// origin and size, the painter's own scale, opacity and composition, and
-// whether the layer covers its area.
+// origin and size, the painter's own scale and turn, opacity and
+// composition, and whether the layer covers its area.
 struct Lage {
     double verhältnis = 1;
-    double ursprung = 5;
+    double x = 5;
+    double y = 5;
     int breite = 70;
     int höhe = 50;
-    double zoom = 1;
+    double zoomX = 1;
+    double zoomY = 1;
+    double drehung = 0;
     double deckkraft = 1;
     QPainter::CompositionMode modus = QPainter::CompositionMode_SourceOver;
     bool deckend = true;
+    bool kurz = false; // the opaque fill falls a pixel short of the area
 };
 
-// The largest difference of one channel between two pictures, and how many
-// pixels differ at all.
-std::string Abweichung(const QImage& a, const QImage& b)
+// How many pixels differ between two pictures, by how much at most (in one
+// channel), and the bounds of where.
+struct Unterschied {
+    int pixel = 0;
+    int grösste = 0;
+    QRect wo;
+};
+
+Unterschied Vergleich(const QImage& a, const QImage& b)
 {
-    if (a.size() != b.size())
-        return "sizes differ";
-    int grösste = 0, pixel = 0;
+    Unterschied u;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
                                     std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            grösste = std::max(grösste, d);
-            pixel += d > 0;
+            if (d == 0)
+                continue;
+            u.grösste = std::max(u.grösste, d);
+            ++u.pixel;
+            u.wo |= QRect(x, y, 1, 1);
         }
-    return pixel == 0 ? "" : std::to_string(pixel) + " pixels differ, by up to " + std::to_string(grösste);
+    return u;
 }
 
-// One paint with a layer and a label over it, onto a light background.
+std::string Abweichung(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    const Unterschied u = Vergleich(a, b);
+    if (u.pixel == 0)
+        return "";
+    return std::to_string(u.pixel) + " pixels differ, by up to " + std::to_string(u.grösste) + ", within " +
+           std::to_string(u.wo.width()) + " x " + std::to_string(u.wo.height());
+}
+
+// One paint with a layer and a label over it, onto a light background. A
+// mirrored scale is moved back into the picture.
 QImage Mit(Malspeicher* ebenen, const Lage& l, int* gezeichnet = nullptr)
 {
-    QImage bild(static_cast<int>(std::ceil((l.breite + 10) * l.zoom * l.verhältnis)),
-                static_cast<int>(std::ceil((l.höhe + 10) * l.zoom * l.verhältnis)),
-                QImage::Format_ARGB32_Premultiplied);
+    const double spanneX = (l.x + l.breite + 10) * std::abs(l.zoomX);
+    const double spanneY = (l.y + l.höhe + 10) * std::abs(l.zoomY);
+    QImage bild(static_cast<int>(std::ceil(spanneX * l.verhältnis)),
+                static_cast<int>(std::ceil(spanneY * l.verhältnis)), QImage::Format_ARGB32_Premultiplied);
     bild.setDevicePixelRatio(l.verhältnis);
     bild.fill(QColor(250, 240, 210));
     QPainter p(&bild);
-    p.scale(l.zoom, l.zoom);
+    p.translate(l.zoomX < 0 ? spanneX : 0, l.zoomY < 0 ? spanneY : 0);
+    p.scale(l.zoomX, l.zoomY);
+    p.rotate(l.drehung);
     p.setOpacity(l.deckkraft);
     p.setCompositionMode(l.modus);
     PainterGraphics g(p, ebenen);
@@ -246,11 +274,11 @@ QImage Mit(Malspeicher* ebenen, const Lage& l, int* gezeichnet = nullptr)
     g.SetAntiAliasMode(2);
     g.SetFontSize(14);
     g.SetDrawingColor(Farbe(255, 255, 240));
-    g.Translate(l.ursprung, l.ursprung);
+    g.Translate(l.x, l.y);
     g.DrawLayer(l.breite, l.höhe, "k", [&](Graphics& ebene) {
         if (gezeichnet)
             ++*gezeichnet;
-        Ebene(ebene, l.breite, l.höhe, l.deckend);
+        Ebene(ebene, l.breite, l.höhe, l.deckend, l.kurz);
     });
     // The layer's colour and pen stay in the layer.
     g.FillRect(60, 0, 5, 5);
@@ -261,47 +289,85 @@ QImage Mit(Malspeicher* ebenen, const Lage& l, int* gezeichnet = nullptr)
 
 TEST(PlatformPainterGraphics, KeptLayerLooksAsIfDrawnStraight)
 {
-    // A layer is kept where showing it is a copy of whole device pixels:
-    // the painter only scales by the pixel ratio, the layer's origin and
-    // size fall on whole device pixels, nothing is blended. Elsewhere it is
-    // drawn at every paint. Three paints draw it twice where it is kept,
-    // three times where it is not, and four times where it is made once and
-    // found translucent.
+    // A layer is rastered as the device has its pixels and shown as a copy
+    // wherever the painter only scales and moves: made at the first of three
+    // paints and shown at the two after it, the same pixels as a straight
+    // paint, in the device pixels it covers whole and in the rows and columns
+    // at its edge that it covers in part, on the device's grid or off it. A turned,
+    // translucent or otherwise blended layer is drawn at every paint, and
+    // one that is translucent itself (or does not cover all its pixels) once
+    // more to find that out.
     struct Fall {
         Lage lage;
         int zeichnungen;
     };
+    const auto lage = [](double verhältnis, double x, double y, int breite, int höhe) {
+        Lage l;
+        l.verhältnis = verhältnis;
+        l.x = x;
+        l.y = y;
+        l.breite = breite;
+        l.höhe = höhe;
+        return l;
+    };
+    const auto mit = [](Lage l, auto änderung) {
+        änderung(l);
+        return l;
+    };
     const Fall fälle[] = {
-        {{1, 5, 70, 50}, 2},
-        {{1, 5.5, 70, 50}, 3},
-        {{1, 4, 70, 50, 2}, 3},
-        {{1.25, 4, 72, 48}, 2},
-        {{1.25, 5, 72, 48}, 3},
-        {{1.25, 4, 70, 50}, 3},
-        {{1.5, 4, 72, 48}, 2},
-        {{1.5, 5, 72, 48}, 3},
-        {{1.5, 4, 71, 49}, 3},
-        {{1.5, 4, 72, 49}, 3},
-        {{2, 5, 70, 50}, 2},
-        {{2, 5.25, 70, 50}, 3},
-        {{1, 5, 70, 50, 1, 0.5}, 3},
-        {{1.5, 4, 72, 48, 1, 1, QPainter::CompositionMode_Multiply}, 3},
-        {{1, 5, 70, 50, 1, 1, QPainter::CompositionMode_SourceOver, false}, 4},
+        {lage(1, 5, 5, 70, 50), 1},
+        {lage(1, 5.5, 5, 70, 50), 1},
+        {lage(1, 5, 5.5, 70, 50), 1},
+        {lage(1, 5.3, 5.7, 70, 50), 1},
+        {mit(lage(1, 4, 4, 70, 50), [](Lage& l) { l.zoomX = l.zoomY = 2; }), 1},
+        {mit(lage(1, 4, 4, 70, 50), [](Lage& l) { l.zoomX = 1.5, l.zoomY = 0.75; }), 1},
+        {mit(lage(1, 4, 4, 70, 50), [](Lage& l) { l.zoomX = -1; }), 1},
+        {mit(lage(1, 4, 4, 70, 50), [](Lage& l) { l.zoomY = -1.25; }), 1},
+        {lage(1.25, 4, 4, 72, 48), 1},
+        {lage(1.25, 5, 4, 72, 48), 1},
+        {lage(1.25, 4, 5, 72, 48), 1},
+        {lage(1.25, 5, 5, 72, 48), 1},
+        {lage(1.25, 4, 4, 70, 50), 1},
+        {lage(1.25, 7, 7, 71, 49), 1},
+        {mit(lage(1.25, 5, 5, 70, 50), [](Lage& l) { l.zoomX = 1.5; }), 1},
+        {lage(1.5, 4, 4, 72, 48), 1},
+        {lage(1.5, 5, 4, 72, 48), 1},
+        {lage(1.5, 4, 5, 72, 48), 1},
+        {lage(1.5, 5, 5, 72, 48), 1},
+        {lage(1.5, 4, 4, 71, 49), 1},
+        {lage(1.5, 4, 4, 72, 49), 1},
+        {mit(lage(1.5, 5, 4, 70, 50), [](Lage& l) { l.zoomY = 0.8; }), 1},
+        {lage(1.75, 4, 4, 72, 48), 1},
+        {lage(1.75, 5, 4, 72, 48), 1},
+        {lage(1.75, 4, 5, 72, 48), 1},
+        {lage(1.75, 7, 5, 71, 49), 1},
+        {lage(2, 5, 5, 70, 50), 1},
+        {lage(2, 5.25, 5, 70, 50), 1},
+        {lage(2, 5, 5.25, 70, 50), 1},
+        {mit(lage(1.25, 5, 5, 70, 50), [](Lage& l) { l.drehung = 0.5; }), 3},
+        {mit(lage(1, 5, 5, 70, 50), [](Lage& l) { l.deckkraft = 0.5; }), 3},
+        {mit(lage(1.5, 4, 4, 72, 48), [](Lage& l) { l.modus = QPainter::CompositionMode_Multiply; }), 3},
+        {mit(lage(1, 5, 5, 70, 50), [](Lage& l) { l.deckend = false; }), 4},
+        {mit(lage(1.25, 5, 5, 70, 50), [](Lage& l) { l.deckend = false; }), 4},
+        {mit(lage(1.5, 4, 4, 72, 48), [](Lage& l) { l.kurz = true; }), 4},
     };
     for (const Fall& f : fälle) {
         const Lage& l = f.lage;
-        SCOPED_TRACE(QString("ratio %1, origin %2, %3 x %4, zoom %5, opacity %6, mode %7, opaque %8")
+        SCOPED_TRACE(QString("ratio %1, origin %2, %3, %4 x %5, zoom %6 x %7, turn %8, opacity %9, mode %10, "
+                             "opaque %11")
                          .arg(l.verhältnis)
-                         .arg(l.ursprung)
+                         .arg(l.x)
+                         .arg(l.y)
                          .arg(l.breite)
                          .arg(l.höhe)
-                         .arg(l.zoom)
+                         .arg(l.zoomX)
+                         .arg(l.zoomY)
+                         .arg(l.drehung)
                          .arg(l.deckkraft)
                          .arg(static_cast<int>(l.modus))
                          .arg(l.deckend)
                          .toStdString());
         const QImage gerade = Mit(nullptr, l);
-        // Drawn straight, then made into a layer, then shown again.
         Malspeicher ebenen;
         int gezeichnet = 0;
         const QImage erstes = Mit(&ebenen, l, &gezeichnet);
@@ -312,19 +378,133 @@ TEST(PlatformPainterGraphics, KeptLayerLooksAsIfDrawnStraight)
         EXPECT_EQ(Abweichung(zweites, gerade), "");
         EXPECT_EQ(Abweichung(drittes, gerade), "");
         // The fill after the layer is the context's colour, not the layer's.
-        const double geräteZoom = l.verhältnis * l.zoom;
-        if (l.deckkraft == 1 && l.modus == QPainter::CompositionMode_SourceOver) {
-            EXPECT_EQ(drittes.pixel(static_cast<int>((l.ursprung + 62) * geräteZoom),
-                                    static_cast<int>((l.ursprung + 2) * geräteZoom)),
+        if (l.deckkraft == 1 && l.modus == QPainter::CompositionMode_SourceOver && l.drehung == 0 && l.zoomX > 0 &&
+            l.zoomY > 0) {
+            EXPECT_EQ(drittes.pixel(static_cast<int>((l.x + 62) * l.zoomX * l.verhältnis),
+                                    static_cast<int>((l.y + 2) * l.zoomY * l.verhältnis)),
                       qRgb(255, 255, 240));
         }
     }
 }
 
+TEST(PlatformPainterGraphics, LayerNotBegunByAnOpaqueFillOverItsAreaStartsClear)
+{
+    // A layer made where another was before. Only an opaque fill over its
+    // whole area, drawn first, may take the place of clearing it: a layer
+    // whose first fill is translucent, moved off or clipped to less shows
+    // what lies beneath, and is drawn straight once found translucent.
+    struct Fall {
+        const char* was;
+        std::function<void(Graphics&)> malen;
+        int zeichnungen;
+    };
+    const auto ebene = [](Graphics& g) { Ebene(g, 70, 50, false); };
+    const Fall fälle[] = {
+        {"an opaque fill",
+         [&](Graphics& g) {
+             g.SetDrawingColor(Farbe(255, 255, 240));
+             g.FillRect(0, 0, 70, 50);
+             ebene(g);
+         },
+         1},
+        {"a translucent fill",
+         [&](Graphics& g) {
+             g.SetDrawingColor(Farbe(255, 255, 240, 100));
+             g.FillRect(0, 0, 70, 50);
+             ebene(g);
+         },
+         4},
+        {"a fill moved off",
+         [&](Graphics& g) {
+             g.Translate(3, 0);
+             g.SetDrawingColor(Farbe(255, 255, 240));
+             g.FillRect(0, 0, 70, 50);
+             g.Translate(-3, 0);
+             ebene(g);
+         },
+         4},
+        {"nothing", [](Graphics&) {}, 4},
+        {"an opaque fill that leaves a column",
+         [&](Graphics& g) {
+             g.SetDrawingColor(Farbe(255, 255, 240));
+             g.FillRect(0.8, 0, 69.2, 50); // from the second device column on
+         },
+         4},
+        {"a fill in a smaller layer",
+         [&](Graphics& g) {
+             g.DrawLayer(30, 20, "innen", [](Graphics& innen) {
+                 innen.SetDrawingColor(Farbe(255, 255, 240));
+                 innen.FillRect(0, 0, 70, 50);
+             });
+             ebene(g);
+         },
+         4},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        auto male = [&](Malspeicher* ebenen, const QString& schlüssel, int* gezeichnet) {
+            QImage bild(100, 80, QImage::Format_ARGB32_Premultiplied);
+            bild.setDevicePixelRatio(1.25);
+            bild.fill(QColor(250, 240, 210));
+            QPainter p(&bild);
+            PainterGraphics g(p, ebenen);
+            g.SetAntiAliased(true);
+            g.Translate(4, 4);
+            g.DrawLayer(70, 50, schlüssel, [&](Graphics& e) {
+                if (gezeichnet)
+                    ++*gezeichnet;
+                if (schlüssel == "vorher") {
+                    e.SetDrawingColor(Farbe(20, 40, 60));
+                    e.FillRect(0, 0, 70, 50);
+                } else {
+                    f.malen(e);
+                }
+            });
+            return bild;
+        };
+        Malspeicher ebenen;
+        male(&ebenen, "vorher", nullptr);
+        const QImage gerade = male(nullptr, "k", nullptr);
+        int gezeichnet = 0;
+        for (int paint = 0; paint < 3; ++paint)
+            EXPECT_EQ(Abweichung(male(&ebenen, "k", &gezeichnet), gerade), "") << paint;
+        EXPECT_EQ(gezeichnet, f.zeichnungen);
+    }
+}
+
+TEST(PlatformPainterGraphics, LayersOfAResizeShowTheStraightPaintsPixels)
+{
+    // A resize steps through sizes, larger and smaller, in the buffer kept
+    // from the steps before; each paint shows the pixels of a straight
+    // paint, the layer made once for each size and place.
+    Malspeicher ebenen;
+    int gezeichnet = 0;
+    int erwartet = 0;
+    const std::tuple<int, int, double, bool> schritte[] = {
+        {70, 50, 5.0, true},  {69, 49, 5.0, true},  {90, 60, 5.0, true},   {90, 60, 5.8, true},
+        {90, 60, 5.8, false}, {30, 20, 7.0, true},  {30, 20, 7.0, false},  {400, 300, 7.0, true}};
+    for (const auto& [breite, höhe, x, neu] : schritte) {
+        Lage l;
+        l.verhältnis = 1.25;
+        l.x = x;
+        l.breite = breite;
+        l.höhe = höhe;
+        SCOPED_TRACE(QString("%1 x %2 at %3").arg(breite).arg(höhe).arg(x).toStdString());
+        erwartet += neu;
+        EXPECT_EQ(Abweichung(Mit(&ebenen, l, &gezeichnet), Mit(nullptr, l)), "");
+        EXPECT_EQ(gezeichnet, erwartet);
+        const auto pixel = [](double von, int länge) {
+            return static_cast<int>(std::ceil((von + länge) * 1.25)) - static_cast<int>(std::floor(von * 1.25));
+        };
+        EXPECT_EQ(ebenen.gehalteneEbene(), QSize(pixel(x, breite), pixel(l.y, höhe)));
+    }
+}
+
 TEST(PlatformPainterGraphics, LayerIsDrawnAgainWhenWhatItDependsOnChanges)
 {
-    // A paint after two that made a layer of width 40, key "a", font size
-    // 14, black, anti-aliased, the painter's font, at pixel ratio 1.
+    // A paint after two, the first of which made a layer of width 40, key
+    // "a", font size 14, black, anti-aliased, the painter's font, at pixel
+    // ratio 1.
     struct Fall {
         const char* was;
         std::function<void(QPainter&)> maler;
@@ -337,7 +517,9 @@ TEST(PlatformPainterGraphics, LayerIsDrawnAgainWhenWhatItDependsOnChanges)
     auto nichts = [](auto&) {};
     const Fall fälle[] = {
         {"nothing", nichts, nichts, 40, "a", 1, false},
-        {"a move", nichts, [](PainterGraphics& g) { g.Translate(3, 4); }, 40, "a", 1, false},
+        {"a move by whole pixels", nichts, [](PainterGraphics& g) { g.Translate(3, 4); }, 40, "a", 1, true},
+        {"a move by part of a pixel", nichts, [](PainterGraphics& g) { g.Translate(3, 4.5); }, 40, "a", 1, true},
+        {"a scale", [](QPainter& p) { p.scale(1, 1.5); }, nichts, 40, "a", 1, true},
         {"width", nichts, nichts, 41, "a", 1, true},
         {"key", nichts, nichts, 40, "b", 1, true},
         {"pixel ratio", nichts, nichts, 40, "a", 2, true},
@@ -376,7 +558,7 @@ TEST(PlatformPainterGraphics, LayerIsDrawnAgainWhenWhatItDependsOnChanges)
         male(false);
         male(false);
         male(true);
-        EXPECT_EQ(gezeichnet, f.neu ? 3 : 2);
+        EXPECT_EQ(gezeichnet, f.neu ? 2 : 1);
     }
 }
 
@@ -425,7 +607,7 @@ TEST(PlatformPainterGraphics, LayerThatFailsIsNotKeptAndLeavesThePainterBalanced
     int versuche = 0;
     QImage bild(80, 60, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bild);
-    // Drawn straight and failing, made and failing, made, shown again.
+    // Made and failing twice, made, shown again.
     for (int i = 0; i < 4; ++i) {
         PainterGraphics g(p, &ebenen);
         try {

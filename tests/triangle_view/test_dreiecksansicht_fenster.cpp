@@ -13,9 +13,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -172,6 +175,95 @@ TEST_F(Dreiecksansicht, TwoWindowsOfDifferentSizesEachKeepTheirBackground)
     EXPECT_EQ(zweites.zeichenspeicher().gehalteneEbene(), zweites.Canvas1->size() * zweites.devicePixelRatio());
 }
 
+void Rad(Canvas* c, QPoint winkel)
+{
+    const QPointF pos(50, 50);
+    QWheelEvent e(pos, c->mapToGlobal(pos), QPoint(), winkel, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c, &e);
+    EXPECT_TRUE(e.isAccepted());
+}
+
+// The window's pixels as its backing store holds them, in device pixels.
+QImage Fensterbild(QWidget& fenster)
+{
+    return fenster.screen()->grabWindow(fenster.winId()).toImage();
+}
+
+// Runs the test that runs now once more for each pixel ratio users have, in
+// a process of its own: Qt takes the scale factor at start only.
+void BeiJedemMassstab()
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    for (const char* massstab : {"1", "1.25", "1.5", "1.75", "2"}) {
+        SCOPED_TRACE(massstab);
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert("QT_SCALE_FACTOR", massstab);
+        umgebung.insert("QUANDEL_TEST_MASSSTAB", massstab);
+        prozess.setProcessEnvironment(umgebung);
+        prozess.setProcessChannelMode(QProcess::MergedChannels);
+        prozess.start(QCoreApplication::applicationFilePath(),
+                      {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+        ASSERT_TRUE(prozess.waitForFinished(120000));
+        const QString ausgabe = QString::fromLocal8Bit(prozess.readAll());
+        EXPECT_EQ(prozess.exitCode(), 0) << ausgabe.toStdString();
+        EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test.")) << ausgabe.toStdString();
+    }
+}
+
+TEST(DreiecksansichtMassstab, EveryPaintAtASizeShowsTheFirstOnesPixels)
+{
+    if (qEnvironmentVariableIsEmpty("QUANDEL_TEST_MASSSTAB")) {
+        BeiJedemMassstab();
+        return;
+    }
+    auto w = ÖffneFenster();
+    const qreal verhältnis = w->devicePixelRatio();
+    ASSERT_EQ(QString::number(verhältnis), qgetenv("QUANDEL_TEST_MASSSTAB"));
+    // The layer over the device pixels the canvas touches, kept for the
+    // paints after the first at its size: the watermark is not drawn again.
+    auto gehalten = [&] {
+        const QRectF aufGerät(QPointF(w->Canvas1->mapTo(w.get(), QPoint(0, 0))) * verhältnis,
+                              QSizeF(w->Canvas1->size()) * verhältnis);
+        return QSize(static_cast<int>(std::ceil(aufGerät.right()) - std::floor(aufGerät.left())),
+                     static_cast<int>(std::ceil(aufGerät.bottom()) - std::floor(aufGerät.top())));
+    };
+    // Sizes that put the canvas's far edges on and off the device's grid,
+    // with the triangle and without (the background alone).
+    for (const QSize schritt : {QSize(37, 23), QSize(1, 1), QSize(2, 3), QSize(-3, -1)}) {
+        for (const bool leer : {false, true}) {
+            SCOPED_TRACE(QString("%1 x %2 %3").arg(schritt.width()).arg(schritt.height()).arg(leer).toStdString());
+            if (leer)
+                w->Leeren();
+            w->resize(w->size() + schritt);
+            QApplication::processEvents();
+            const QImage erstes = Fensterbild(*w);
+            EXPECT_EQ(w->zeichenspeicher().gehalteneEbene(), gehalten());
+            w->Canvas1->repaint();
+            EXPECT_TRUE(Fensterbild(*w) == erstes);
+            if (!leer)
+                continue;
+            // Zoomed out and back, panned there and back, mirrored twice:
+            // the background alone shows the same pixels each time.
+            Rad(w->Canvas1, {0, -120});
+            Rad(w->Canvas1, {0, 120});
+            EXPECT_TRUE(Fensterbild(*w) == erstes);
+            QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, {100, 100});
+            QTest::mouseMove(w->Canvas1, {160, 130});
+            QTest::mouseMove(w->Canvas1, {100, 100});
+            QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, {100, 100});
+            EXPECT_TRUE(Fensterbild(*w) == erstes);
+            QTest::mouseDClick(w->Canvas1, Qt::LeftButton, {}, {200, 200});
+            QTest::mouseDClick(w->Canvas1, Qt::LeftButton, {}, {200, 200});
+            EXPECT_TRUE(Fensterbild(*w) == erstes);
+            w->TextFieldSeiteA->setText("3");
+            w->TextFieldSeiteB->setText("4");
+            w->TextFieldSeiteC->setText("5");
+        }
+    }
+}
+
 TEST_F(Dreiecksansicht, LeftDragMovesTheTriangleRightDragTurnsIt)
 {
     QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, {100, 100});
@@ -240,15 +332,6 @@ TEST_F(Dreiecksansicht, ACalculationRepaints)
     QApplication::processEvents();
     EXPECT_GE(zähler.paints, 1);
     EXPECT_FALSE(w->TextFieldWinkelBeta->text().isEmpty());
-}
-
-void Rad(Canvas* c, QPoint winkel)
-{
-    const QPointF pos(50, 50);
-    QWheelEvent e(pos, c->mapToGlobal(pos), QPoint(), winkel, Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(c, &e);
-    EXPECT_TRUE(e.isAccepted());
 }
 
 QStringList Einträge(QAction* item)

@@ -99,25 +99,28 @@ QRect Klippgrenzen(const QPainter& painter, const QRectF& aufGerät)
     return grenzen;
 }
 
-// An image for layers. Memory fresh to the process costs a page fault the
-// first time each page of it is written, and a canvas's layer is thousands
-// of pages: from 2 MB on, it is asked for in pages of 2 MB where the system
-// has them.
-QImage NeuerPuffer(QSize grösse)
+// An image for layers, of the device's size as far as a layer reaches; the
+// rows before the layer's first are never written. Memory fresh to the
+// process costs a page fault the first time each page of it is written, and
+// a canvas's layer is thousands of pages: from 2 MB on, it is asked for in
+// pages of 2 MB where the system has them, laid out so that the layer's
+// first row starts one.
+QImage NeuerPuffer(QSize grösse, int ersteZeile)
 {
     constexpr std::size_t seite = std::size_t(2) << 20;
     const qint64 zeile = qint64(grösse.width()) * 4;
     const qint64 bytes = zeile * grösse.height();
     if (grösse.isEmpty() || bytes < qint64(seite) || bytes > (qint64(1) << 40))
         return QImage(grösse, QImage::Format_ARGB32_Premultiplied);
-    const std::size_t umfang = (std::size_t(bytes) + seite - 1) / seite * seite;
+    const std::size_t vorlauf = (seite - std::size_t(zeile * std::clamp(ersteZeile, 0, grösse.height())) % seite) % seite;
+    const std::size_t umfang = (vorlauf + std::size_t(bytes) + seite - 1) / seite * seite;
     void* speicher = std::aligned_alloc(seite, umfang);
     if (!speicher)
         return QImage();
 #ifdef MADV_HUGEPAGE
     madvise(speicher, umfang, MADV_HUGEPAGE);
 #endif
-    return QImage(static_cast<uchar*>(speicher), grösse.width(), grösse.height(), zeile,
+    return QImage(static_cast<uchar*>(speicher) + vorlauf, grösse.width(), grösse.height(), zeile,
                   QImage::Format_ARGB32_Premultiplied, [](void* info) { std::free(info); }, speicher);
 }
 
@@ -468,7 +471,7 @@ void Malspeicher::vergiss()
     m_randzüge.clear();
 }
 
-QImage Malspeicher::gerät(QSize grösse)
+QImage Malspeicher::gerät(QSize grösse, int ersteZeile)
 {
     const qint64 fläche = qint64(grösse.width()) * grösse.height();
     const bool passt = m_puffer.width() >= grösse.width() && m_puffer.height() >= grösse.height();
@@ -477,7 +480,7 @@ QImage Malspeicher::gerät(QSize grösse)
         m_puffer = QImage();
         // Room for the next steps of a resize, a few pixels larger each.
         const auto mitPlatz = [](int n) { return n <= 0 ? n : (n + 255) / 256 * 256; };
-        m_puffer = NeuerPuffer(QSize(mitPlatz(grösse.width()), mitPlatz(grösse.height())));
+        m_puffer = NeuerPuffer(QSize(mitPlatz(grösse.width()), mitPlatz(grösse.height())), ersteZeile);
         if (m_puffer.isNull())
             return QImage();
     }
@@ -500,7 +503,7 @@ bool PainterGraphics::macheEbene(const Malspeicher::Schlüssel& schlüssel, cons
     // Rastered where the device has those pixels, under the very
     // transformation of a straight paint: moved by whole pixels, Qt places
     // a turned glyph otherwise. The buffer before them is never written.
-    QImage ebene = speicher.gerät(QSize(pixel.right() + 1, pixel.bottom() + 1));
+    QImage ebene = speicher.gerät(QSize(pixel.right() + 1, pixel.bottom() + 1), pixel.top());
     if (ebene.isNull())
         return false;
     Aufbau aufbau;

@@ -83,9 +83,10 @@ private:
 
         bool operator==(const Schlüssel&) const = default;
     };
-    // An image of the device's size as far as the layer reaches, over the
-    // kept buffer, with what it held before; null where it cannot be held.
-    QImage gerät(QSize grösse);
+    // An image of the device's size as far as the layer reaches, from its
+    // first row on, over the kept buffer, with what it held before; null
+    // where it cannot be held.
+    QImage gerät(QSize grösse, int ersteZeile);
     void vergiss();
 
     std::optional<Schlüssel> m_schlüssel; // what the layer was made for

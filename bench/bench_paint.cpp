@@ -63,7 +63,9 @@ void wiederhole(benchmark::State& state, QWidget& fläche)
         fläche.repaint();
 }
 
-void BM_RepaintCanvas1(benchmark::State& state)
+// The main window shown with its canvas at the size of the benchmark's
+// arguments; none where it cannot be.
+std::unique_ptr<Window1> FensterMitCanvas(benchmark::State& state)
 {
     const QSize ziel(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto w = std::make_unique<Window1>();
@@ -75,28 +77,26 @@ void BM_RepaintCanvas1(benchmark::State& state)
     }
     if (w->Canvas1->size() != ziel) {
         state.SkipWithError("canvas not at its size");
-        return;
+        return nullptr;
     }
     QApplication::processEvents();
-    wiederhole(state, *w->Canvas1);
+    return w;
+}
+
+void BM_RepaintCanvas1(benchmark::State& state)
+{
+    if (auto w = FensterMitCanvas(state))
+        wiederhole(state, *w->Canvas1);
 }
 
 // One step of a resize: each repaint comes at a canvas size that the one
 // before did not have, shrinking by a pixel a step and then growing back.
 void BM_ResizeStepCanvas1(benchmark::State& state)
 {
-    const QSize ziel(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    auto w = std::make_unique<Window1>();
-    w->show();
-    for (int versuch = 0; versuch < 3 && w->Canvas1->size() != ziel; ++versuch) {
-        w->resize(w->size() + (ziel - w->Canvas1->size()));
-        QApplication::processEvents();
-    }
-    if (w->Canvas1->size() != ziel) {
-        state.SkipWithError("canvas not at its size");
+    auto w = FensterMitCanvas(state);
+    if (!w)
         return;
-    }
-    QApplication::processEvents();
+    const QSize ziel = w->Canvas1->size();
     int schritt = 0;
     for (auto _ : state) {
         schritt = (schritt + 1) % 8;

@@ -1,11 +1,11 @@
 #include "platform/canvas.h"
+#include "eigener_prozess.h"
 #include "test_support.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,7 +131,7 @@ QScreen* BildschirmMitVerhältnis(qreal verhältnis)
 
 // Runs the test that runs now once more, in a process of its own on the
 // offscreen platform with two screens side by side, of pixel ratios 1 and
-// 1.5: the platform takes its screens from a file, at start only.
+// 1.5, which it takes from a file.
 void AufZweiBildschirmen()
 {
     QTemporaryDir ordner;
@@ -143,19 +143,7 @@ void AufZweiBildschirmen()
         {"name": "a", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
         {"name": "b", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 144}]})");
     json.close();
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess prozess;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + datei);
-    prozess.setProcessEnvironment(umgebung);
-    prozess.setProcessChannelMode(QProcess::MergedChannels);
-    prozess.start(QCoreApplication::applicationFilePath(),
-                  {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    ASSERT_TRUE(prozess.waitForFinished(120000));
-    const QString ausgabe = QString::fromLocal8Bit(prozess.readAll());
-    EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(prozess.exitCode(), 0) << ausgabe.toStdString();
-    EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test.")) << ausgabe.toStdString();
+    ImEigenenProzess({{"QT_QPA_PLATFORM", "offscreen:configfile=" + datei}});
 }
 
 // A window whose background shows red wherever nothing covers it.

@@ -4,6 +4,7 @@
 #include "main_window/window1_test_fenster.h"
 #include "platform/keyboard.h"
 #include "platform/painter_graphics.h"
+#include "eigener_prozess.h"
 #include "test_support.h"
 #include "triangle_view/dreiecksbild.h"
 
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
@@ -190,25 +190,12 @@ QImage Fensterbild(QWidget& fenster)
     return fenster.screen()->grabWindow(fenster.winId()).toImage();
 }
 
-// Runs the test that runs now once more for each pixel ratio users have, in
-// a process of its own: Qt takes the scale factor at start only.
+// Runs the test that runs now once more for each pixel ratio users have.
 void BeiJedemMassstab()
 {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     for (const char* massstab : {"1", "1.25", "1.5", "1.75", "2"}) {
         SCOPED_TRACE(massstab);
-        QProcess prozess;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert("QT_SCALE_FACTOR", massstab);
-        umgebung.insert("QUANDEL_TEST_MASSSTAB", massstab);
-        prozess.setProcessEnvironment(umgebung);
-        prozess.setProcessChannelMode(QProcess::MergedChannels);
-        prozess.start(QCoreApplication::applicationFilePath(),
-                      {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-        ASSERT_TRUE(prozess.waitForFinished(120000));
-        const QString ausgabe = QString::fromLocal8Bit(prozess.readAll());
-        EXPECT_EQ(prozess.exitCode(), 0) << ausgabe.toStdString();
-        EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test.")) << ausgabe.toStdString();
+        ImEigenenProzess({{"QT_SCALE_FACTOR", massstab}, {"QUANDEL_TEST_MASSSTAB", massstab}});
     }
 }
 
